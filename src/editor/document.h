@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+namespace tevo {
+
+// One braille cell: a byte 20h..5Fh of North American Braille ASCII; 20h is the blank cell.
+using BrailleCell = uint8_t;
+
+// A line of the document: a record in a doubly linked list with its cell text (at most
+// cells_per_line cells and a NUL; stored without trailing blanks, " " when empty).
+struct LineRecord {
+  LineRecord* next = nullptr;
+  LineRecord* prev = nullptr;
+  char* text = nullptr;
+  uint8_t header_block = 0;
+  uint8_t cell_block = 0;
+  uint8_t flags = 0;          // 0x40: record slot in use
+  uint8_t deleted_stamp = 0;  // in the deleted-line store: generation << 1 | whole-page bit
+};
+
+// The document being edited: its list of lines and the cursor.
+struct DocumentState {
+  LineRecord* first_line = nullptr;
+  LineRecord* last_line = nullptr;
+  long line_count = 0;
+  LineRecord* current_line = nullptr;
+  long current_line_no = 1;
+  LineRecord* top_line = nullptr;
+  int cursor_row = 1;     // 1..text_rows
+  int cursor_column = 1;  // 1..cells_per_line + 1
+  bool document_modified = false;
+  long deleted_count = 0;
+  long line_capacity = 0;
+  bool store_overflowed = false;
+};
+
+}  // namespace tevo

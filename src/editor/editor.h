@@ -1,0 +1,33 @@
+#pragma once
+
+#include "commands/command_state.h"
+#include "editor/document.h"
+#include "editor/loop_state.h"
+#include "editor/page_store.h"
+#include "platform/platform.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+#include "translate/translate_state.h"
+#include "ui/keyboard_state.h"
+#include "ui/prompt_state.h"
+#include "ui/screen_state.h"
+
+namespace tevo {
+
+// The whole program's state, passed to every operation. Each subsystem keeps its part in a
+// plain struct of its own; nothing here is global.
+struct Editor {
+  platform::Platform platform;
+  Settings settings;
+  ShellState shell;
+  DocumentState doc;
+  PageStore store;
+  LoopState loop;
+  CommandState commands;
+  KeyboardState keys;
+  ScreenState screen;
+  PromptState prompt;
+  TranslateState translate;
+};
+
+}  // namespace tevo

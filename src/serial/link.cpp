@@ -1,0 +1,15 @@
+#include "serial/link.h"
+
+#include "editor/editor.h"
+
+namespace tevo {
+
+// The notetaker link is not driven yet: without a link the plain form goes nowhere.
+void link_message(Editor& ed, std::string_view plain) {
+  (void)ed;
+  (void)plain;
+}
+
+void link_poll(Editor& ed) { (void)ed; }
+
+}  // namespace tevo

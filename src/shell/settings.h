@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tevo {
+
+// An external-program key of the CTRL label row (F4, F5).
+struct ExternalProgram {
+  std::string label;    // at most 6 characters
+  std::string command;  // at most 40 characters
+};
+
+// The one program-wide record of environment values. The option group is reset by
+// reset_option_settings and changed by options, section 0 of TEVO.DEF and the menus; the start
+// group is set once at start-up. Member initialisers hold the defaults.
+struct Settings {
+  // ---- option group ----
+  int text_rows = 22;  // 22 or 17
+  int kana_view = 0;   // 0..7
+  int kana_mode = 2;   // 1..5
+  int cellwise_kana = 0;
+  int reversed_view = 1;
+  int line_numbers = 1;
+  int no_underline = 1;
+  int cursor_row_underline = 0;
+  int cell_grid = 2;  // 0..2
+  int graphic_guide = 1;
+  int graphics_16_colour = 0;
+  int scroll_by_page = 0;
+  int cursor_blink = 1;
+  int braille_font = 0;
+  // Ten colour values XY, one byte each (X * 16 + Y).
+  std::array<uint8_t, 10> colour_settings = {0x02, 0x06, 0x07, 0x16, 0x07,
+                                             0x06, 0x16, 0x07, 0x00, 0x00};
+  int page_lines_on = 1;
+  int one_space_after_period = 0;
+  int two_spaces_after_mark = 1;
+  int buzzer_column = 0;
+  int check_u = 0;
+  int check_long_vowel = 0;
+  int grade2_mode = 0;  // 0..2
+  int read_only = 0;
+  int make_backup = 1;
+  int confirm_overwrite = 0;
+  int keyboard_type = 0;  // 0..5
+  int text_input = 0;
+  int text_input_romaji = 2;  // 1 alphanumeric-kana, 2 romaji
+  int text_input_level = 2;   // 0..3
+  int key_click = 0;
+  int beep_on_messages = 0;
+  int typed_feedback_beep = 1;
+  int speech_device = 0;  // 0..7
+  int speech_speed = '3';
+  int read_mode = 2;
+  int read_skip = 1;
+  int breath_pause = 0;
+  int speak_on_move = 0;
+  int speak_typed = 0;
+  int notetaker_link = 0;
+  int notetaker_upper = 0;
+  int pin_display_link = 0;
+  int serial_speed_code = 4;
+  int serial_flow_control = 1;
+  int print_option_eq = 1;
+  int print_target = 0;
+  int ink_lines = 17;
+  int printer_model = 5;
+  int print_left_margin = 10;
+  int print_sides = 19;
+  int print_copies = 1;
+  int print_port = 14;
+  int page_feed = 23;
+  int print_page_lines = 66;
+
+  // ---- start group ----
+  int cells_per_line = 32;
+  int lines_per_page = 22;
+  int new_cells_per_line = 32;
+  int new_lines_per_page = 22;
+  int word_wrap = 1;
+  int guide_line = 1;
+  int insert_mode = 1;
+  int ink_only_view = 0;
+  int keep_profile = 0;
+  int start_line = 2;
+  int start_drive = -1;  // none
+  int dictionary_scope = 2;
+  int notetaker_kind = 0;
+  std::string short_text_file;
+  // 0 note dictionary, 1 memo dictionary, 2 help file, 3..5 extra help files.
+  std::array<std::string, 6> reference_files = {"NOTE.DIC", "MEMO.DIC", "HELP.DOC", "", "", ""};
+  std::array<ExternalProgram, 2> external_programs;
+  // Profile position, from TEVO.PRF.
+  std::string profile_name;
+  int profile_line = 1;
+  int profile_row = 1;
+  int profile_column = 1;
+
+  // Tab stops for columns 1..65 (index = column).
+  std::array<uint8_t, 66> tab_stops{};
+
+  // Paths of the program (its directory is where settings and sibling files live).
+  std::string program_path;
+  std::string program_drive;
+  std::string program_dir;
+};
+
+}  // namespace tevo

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace tevo {
+
+// Program-wide state of start-up and the exit routine.
+struct ShellState {
+  bool starting_up = false;
+  bool quit_requested = false;
+  bool fatal = false;  // set by fatal_stop: the exit status becomes 1
+  std::string start_dir;
+  int help_count = 0;
+  int drive_count = 1;
+  bool profile_write_pending = false;  // write TEVO.PRF at exit
+  bool profile_position_pending = false;  // first draw places the cursor at the profile position
+  std::string size_prompt_default = "3222";  // default text of the cells-and-lines question
+  int speed_digit_given = 0;  // option V came with a speed digit: send it at start-up
+};
+
+}  // namespace tevo

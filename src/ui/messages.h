@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tevo {
+
+struct Editor;
+
+// printf into a string. Formats and arguments are CP932 (write literals with sj()).
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The three forms of a message, issued in this order: spoken (speak_message), plain
+// (link_message), display (the message line). An empty form is not issued.
+void message3(Editor& ed, std::string_view spoken, std::string_view plain,
+              std::string_view display);
+// The same for an error: three beeps first, whatever beep_on_messages says.
+void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
+                    std::string_view display);
+
+// The message line (display form only; CP932, already formatted, cut at 79 bytes).
+void show_message(Editor& ed, std::string_view display);
+void clear_message_line(Editor& ed);
+
+// Questions: 1 yes, 0 no, -1 quit. The caller has spoken and sent the other two forms.
+int ask_yes_no(Editor& ed, int mode, std::string_view display);
+
+void beep_once(Editor& ed);
+void beep_twice(Editor& ed);
+void beep_three(Editor& ed);
+void tone_click(Editor& ed);
+void tone_mark(Editor& ed);
+void tone_column(Editor& ed);
+
+}  // namespace tevo
