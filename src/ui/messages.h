@@ -20,8 +20,15 @@ void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
 // The message line (display form only; CP932, already formatted, cut at 79 bytes).
 void show_message(Editor& ed, std::string_view display);
 void clear_message_line(Editor& ed);
+// The screen row (from 0) of the message line: the guide line's row, moved down by
+// message_row_offset.
+int message_row(const Editor& ed);
+// The longest display text the message line takes, in bytes.
+inline constexpr size_t kMessageBytes = 79;
 
 // Questions: 1 yes, 0 no, -1 quit. The caller has spoken and sent the other two forms.
+// Modes: 0 " [Y] " yes only; 1 " [Y/N] " yes or no; 2 " [Y/N] " yes, no or quit; 3 " [Y] "
+// yes or quit. Any other mode is a programming error and stops the program.
 int ask_yes_no(Editor& ed, int mode, std::string_view display);
 
 void beep_once(Editor& ed);

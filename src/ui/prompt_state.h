@@ -1,8 +1,26 @@
 #pragma once
 
+#include "platform/keyboard.h"
+
 namespace tevo {
 
 // State of the prompts: key definitions, line input, message line.
-struct PromptState {};
+struct PromptState {
+  // The program's definitions of the function and editing keys for the console, and the
+  // system's definitions as they were before the program installed its own.
+  platform::KeyDefinitions key_definitions{};
+  platform::KeyDefinitions saved_key_definitions{};
+  bool key_definitions_installed = false;
+
+  // Line input: cursor position inside the field (from 0) and insert (1) or overwrite (0),
+  // both kept for the next field; TAB and NUL end the field while tab_ends_field is set.
+  int line_input_column = 0;
+  int line_input_insert = 0;
+  int tab_ends_field = 0;
+
+  // The message line sits this many rows below the guide line's row (the dictionary screen
+  // moves it down while it shows results).
+  int message_row_offset = 0;
+};
 
 }  // namespace tevo

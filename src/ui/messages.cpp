@@ -1,0 +1,125 @@
+#include "ui/messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "editor/editor.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/text_routines.h"
+#include "ui/tones.h"
+
+namespace tevo {
+namespace {
+
+constexpr int kMessageSlot = 4;
+
+// The attribute of a colour slot from its two-digit setting XY: X picks reverse and blink,
+// Y the colour.
+uint8_t slot_colour(const Settings& settings, int slot) {
+  const uint8_t xy = settings.colour_settings[static_cast<size_t>(slot)];
+  static constexpr uint8_t kEffects[] = {0x00, platform::attr::reverse, platform::attr::blink,
+                                         platform::attr::reverse | platform::attr::blink};
+  static constexpr uint8_t kColours[] = {0x00, 0x40, 0x80, 0xC0, 0x20, 0x60, 0xA0, 0xE0};
+  const int x = xy >> 4, y = xy & 0x0F;
+  const uint8_t effect = x <= 3 ? kEffects[x] : 0;
+  const uint8_t colour = kColours[y < 7 ? y : 7];
+  return static_cast<uint8_t>(platform::attr::visible | effect | colour);
+}
+
+void pause_ms(Editor& ed, uint32_t ms) {
+  ed.platform.clock->sleep_ms(ms);
+}
+
+void play(Editor& ed, ToneShape t) {
+  ed.platform.speaker->tone(tone_hz(t), tone_ms(t));
+}
+
+}  // namespace
+
+std::string format_text(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string out;
+  if (n > 0) {
+    out.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(out.data(), out.size(), format, again);
+    out.resize(static_cast<size_t>(n));
+  }
+  va_end(again);
+  return out;
+}
+
+int message_row(const Editor& ed) {
+  return ed.settings.text_rows + ed.prompt.message_row_offset + 1;
+}
+
+void clear_message_line(Editor& ed) {
+  auto& screen = *ed.platform.screen;
+  const int row = message_row(ed);
+  if (row < 0 || row >= screen.rows) return;
+  screen.clear_row(row, platform::attr::white);
+}
+
+void show_message(Editor& ed, std::string_view display) {
+  auto& screen = *ed.platform.screen;
+  clear_message_line(ed);
+  if (ed.settings.beep_on_messages) beep_once(ed);
+  const int row = message_row(ed);
+  if (row < 0 || row >= screen.rows) return;
+  // Cut where no double-byte character is split, so no half character is shown.
+  const std::string_view text = display.substr(0, fit_text(display, kMessageBytes));
+  const uint8_t colour = slot_colour(ed.settings, kMessageSlot);
+  screen.attribute = colour;
+  screen.put(row, 0, text, colour);
+  screen.cursor_row = row;
+  screen.cursor_column = static_cast<int>(text.size());
+  screen.touch();
+}
+
+void message3(Editor& ed, std::string_view spoken, std::string_view plain,
+              std::string_view display) {
+  if (!spoken.empty()) speak_message(ed, spoken);
+  if (!plain.empty()) link_message(ed, plain);
+  if (!display.empty()) show_message(ed, display);
+}
+
+void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
+                    std::string_view display) {
+  beep_three(ed);
+  message3(ed, spoken, plain, display);
+}
+
+void beep_once(Editor& ed) {
+  ed.platform.speaker->beep();
+}
+
+void beep_twice(Editor& ed) {
+  ed.platform.speaker->beep();
+  pause_ms(ed, 30);
+  ed.platform.speaker->beep();
+}
+
+void beep_three(Editor& ed) {
+  ed.platform.speaker->beep();
+  pause_ms(ed, 30);
+  ed.platform.speaker->beep();
+  pause_ms(ed, 30);
+  ed.platform.speaker->beep();
+}
+
+void tone_click(Editor& ed) {
+  play(ed, kToneClick);
+}
+void tone_mark(Editor& ed) {
+  play(ed, kToneMark);
+}
+void tone_column(Editor& ed) {
+  play(ed, kToneColumn);
+}
+
+}  // namespace tevo

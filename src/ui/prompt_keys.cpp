@@ -1,0 +1,92 @@
+#include "ui/prompt_keys.h"
+
+#include "editor/editor.h"
+#include "platform/break_flag.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+
+namespace tevo {
+namespace {
+
+constexpr uint8_t kEsc = 0x1B;
+// The idle call of each waiting pass: short enough that a key is seen at once.
+constexpr uint32_t kIdleMs = 10;
+
+uint8_t upper_ascii(uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 0x20) : c;
+}
+
+// The ASCII key of a full-width digit or letter (82h 4Fh..58h, 60h..79h, 81h..9Ah), else 0.
+uint8_t full_width_key(uint8_t trail) {
+  if (trail >= 0x4F && trail <= 0x58) return static_cast<uint8_t>(trail - 0x1F);
+  if (trail >= 0x60 && trail <= 0x79) return static_cast<uint8_t>(trail - 0x1F);
+  if (trail >= 0x81 && trail <= 0x9A) return static_cast<uint8_t>(trail - 0x20 - 0x20);
+  return 0;
+}
+
+// Lead bytes that the key definitions use for function and editing keys (E0h..EDh): in a menu
+// they are keys, not the start of a character.
+bool is_key_byte(uint8_t c) {
+  return c >= 0xE0 && c <= 0xED;
+}
+
+}  // namespace
+
+void flush_prompt_keys(Editor& ed) {
+  auto& keyboard = *ed.platform.keyboard;
+  while (keyboard.look()) keyboard.read();
+}
+
+uint8_t ReadPromptChar(Editor& ed) {
+  auto& keyboard = *ed.platform.keyboard;
+  uint8_t c = 0;
+  for (;;) {
+    if (break_flag.exchange(false)) {
+      c = kEsc;
+      break;
+    }
+    speech_pump(ed);
+    const bool ready = keyboard.console_input_waiting();
+    if (ed.settings.notetaker_link) link_poll(ed);
+    if (ready) {
+      c = keyboard.console_read();
+      break;
+    }
+    ed.platform.clock->sleep_ms(kIdleMs);
+  }
+  if (ed.settings.key_click) tone_click(ed);
+  return c;
+}
+
+uint8_t ReadFreshChar(Editor& ed) {
+  flush_prompt_keys(ed);
+  return ReadPromptChar(ed);
+}
+
+uint8_t ReadMenuKey(Editor& ed) {
+  auto& screen = *ed.platform.screen;
+  flush_prompt_keys(ed);
+  screen.cursor_visible = true;
+  screen.cursor_blink = ed.settings.cursor_blink != 0;
+  screen.touch();
+  const int row = screen.cursor_row, column = screen.cursor_column;
+
+  uint8_t c = upper_ascii(ReadPromptChar(ed));
+  if (is_sjis_lead(c) && !is_key_byte(c)) {
+    const uint8_t trail = ReadPromptChar(ed);
+    c = c == 0x82 ? full_width_key(trail) : 0;
+  }
+  if (c >= 0x20 && c <= 0x7E && row >= 0 && row < screen.rows && column >= 0 &&
+      column < platform::kScreenColumns) {
+    screen.put_byte(row, column, c, screen.attribute);
+  }
+  screen.cursor_visible = false;
+  screen.cursor_row = row;
+  screen.cursor_column = column;
+  screen.touch();
+  return c;
+}
+
+}  // namespace tevo
