@@ -56,6 +56,10 @@ class Keyboard {
   virtual uint8_t matrix_group(int group) = 0;
   // BIOS 05h: a key if one is waiting, removed; nullopt otherwise. Never waits.
   virtual std::optional<BiosKey> read_if_waiting() = 0;
+  // Waits until a key or console input is waiting, the matrix changes, or the break flag is set,
+  // or `timeout_ms` has passed (-1: no limit); pending screen output is flushed first. The
+  // polling readers call it where the machine would spin on 05h, so that no loop burns time.
+  virtual void wait_for_input(int timeout_ms = -1) { (void)timeout_ms; }
 
   // DOS function 07h: one byte of console input, waiting for it. Characters arrive as CP932
   // bytes (a double-byte character as two reads); function and editing keys send the bytes of

@@ -29,7 +29,8 @@ struct ScriptExhausted : std::runtime_error {
 // and throws ScriptExhausted when none is left; each matrix look (reading group 0) advances the
 // clock by `look_ms` (1 ms) and applies the steps that are due; non-waiting reads apply the
 // steps that are due without advancing the clock. A matrix look while keys are held and no step
-// is left throws ScriptExhausted.
+// is left throws ScriptExhausted (from the second such look on: the first may be the one that
+// ends a chord held together with a shift key).
 class ScriptedKeyboard : public platform::Keyboard {
  public:
   explicit ScriptedKeyboard(VirtualClock& clock) : clock_(clock) {}
@@ -62,6 +63,9 @@ class ScriptedKeyboard : public platform::Keyboard {
   uint8_t shift_status() override;
   uint8_t matrix_group(int group) override;
   std::optional<platform::BiosKey> read_if_waiting() override;
+  // Moves the clock to the next step (at most `timeout_ms` on) unless something is waiting;
+  // throws ScriptExhausted when nothing is waiting and no step is left.
+  void wait_for_input(int timeout_ms = -1) override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
   platform::KeyDefinitions key_definitions() const override { return definitions_; }
@@ -78,16 +82,30 @@ class ScriptedKeyboard : public platform::Keyboard {
     int character;  // -1: from the key table
     std::string text;
   };
+  // One entry of the buffer that the BIOS and the DOS console share: a key, or a byte of text
+  // from an input method (seen only by the console).
+  struct Entry {
+    bool console;
+    platform::BiosKey key;
+    uint8_t byte;
+  };
+  void queue(Step::Kind kind, uint8_t scan, int character, std::string text, uint32_t after);
+  void apply(const Step& step);
   void apply_due();
   bool advance_to_next_step();  // false when none left
+  bool any_held() const;
+  std::optional<size_t> first_key() const;  // index of the first BIOS key in the queue
+  bool console_has_bytes() const;
 
   VirtualClock& clock_;
   uint64_t script_end_ = 0;  // time of the last queued step
   std::deque<Step> steps_;
-  std::deque<platform::BiosKey> buffer_;
-  std::deque<uint8_t> console_;
+  std::deque<Entry> queue_;
+  std::deque<uint8_t> console_pending_;  // the rest of a key's bytes being read by the console
   uint8_t held_[16] = {};
   uint8_t latched_[16] = {};  // pressed since the previous look
+  uint8_t look_[16] = {};     // what the current look sees
+  bool look_seen_ = false;    // a look has happened since the last step was applied
   platform::KeyDefinitions definitions_{};
 };
 
