@@ -28,6 +28,13 @@ struct ScreenCell {
 
 enum class CursorShape : uint8_t { full, short_ };
 
+// A place on the text screen, counted from 0.
+struct ScreenPosition {
+  int row = 0;
+  int column = 0;
+  bool operator==(const ScreenPosition&) const = default;
+};
+
 // A 16 x 16 user-defined glyph: one 16-bit word a row, bit 15 is the leftmost dot.
 using GlyphBitmap = std::array<uint16_t, 16>;
 
@@ -66,14 +73,17 @@ struct TextScreen {
   void clear_row(int row, uint8_t attribute = attr::white);
   // Writes bytes at (row, column) with one attribute. Writes past column 80 continue on the next
   // row; writes past the last row are dropped. Returns the position after the last byte written.
-  void put(int row, int column, std::string_view bytes, uint8_t attribute);
-  void put_byte(int row, int column, uint8_t byte, uint8_t attribute);
+  // A start outside the screen writes nothing. Nothing here ever writes out of bounds.
+  ScreenPosition put(int row, int column, std::string_view bytes, uint8_t attribute);
+  void put_byte(int row, int column, uint8_t byte, uint8_t attribute);  // ignored off screen
+  // Sets the attribute of `count` cells from (row, column), continuing on the next rows.
   void set_attribute(int row, int column, int count, uint8_t attribute);
   const ScreenCell& at(int row, int column) const { return cells[row][column]; }
 
   // Copies of whole rows (with attributes), for save and restore.
   using Rows = std::array<std::array<ScreenCell, kScreenColumns>, kScreenRowsMax>;
-  void save_rows(Rows& into, int first, int last) const;  // rows first..last inclusive
+  // Rows first..last inclusive; the range is cut to the 25 rows of text memory.
+  void save_rows(Rows& into, int first, int last) const;
   void restore_rows(const Rows& from, int first, int last);
 
   void touch() { ++generation; }
@@ -82,8 +92,14 @@ struct TextScreen {
 // The glyph code of a braille cell shown inside text: the double-byte character EBh, cell + 7Fh
 // (cell 20h..5Fh gives trail bytes 9Fh..DEh).
 inline constexpr uint8_t kGlyphLead = 0xEB;
-inline constexpr uint8_t glyph_trail(uint8_t cell) { return static_cast<uint8_t>(cell + 0x7F); }
-inline constexpr bool is_glyph_trail(uint8_t b) { return b >= 0x9F && b <= 0xDE; }
-inline constexpr int glyph_index(uint8_t trail) { return trail - 0x9F; }
+inline constexpr uint8_t glyph_trail(uint8_t cell) {
+  return static_cast<uint8_t>(cell + 0x7F);
+}
+inline constexpr bool is_glyph_trail(uint8_t b) {
+  return b >= 0x9F && b <= 0xDE;
+}
+inline constexpr int glyph_index(uint8_t trail) {
+  return trail - 0x9F;
+}
 
 }  // namespace tevo::platform
