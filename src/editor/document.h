@@ -32,6 +32,8 @@ struct DocumentState {
   long deleted_count = 0;
   long line_capacity = 0;
   bool store_overflowed = false;
+  int range_first_page = 1;  // the page range of range operations (printing, write-out, ...)
+  int range_last_page = 1;
 };
 
 }  // namespace tevo

@@ -67,6 +67,11 @@ class Keyboard {
   virtual uint8_t console_read() = 0;
   // DOS function 0Bh: whether console input is waiting.
   virtual bool console_input_waiting() = 0;
+  // Whether the byte console_read returned last was sent by a key (its character, or its entry
+  // in the key definitions) (true) or is text from an input method (false); nullopt where the
+  // keyboard cannot tell. Lets a text field keep the bytes E0h..EDh of the function and editing
+  // keys apart from the lead bytes of double-byte text.
+  virtual std::optional<bool> console_byte_from_key() const { return std::nullopt; }
 
   // The key-definition service (INT DCh, CL = 0Ch read, 0Dh write).
   virtual KeyDefinitions key_definitions() const = 0;

@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
 #include "ui/tones.h"
 
@@ -54,6 +55,10 @@ std::string format_text(const char* format, ...) {
   return out;
 }
 
+uint8_t message_colour(const Editor& ed) {
+  return slot_colour(ed.settings, kMessageSlot);
+}
+
 int message_row(const Editor& ed) {
   return ed.settings.text_rows + ed.prompt.message_row_offset + 1;
 }
@@ -73,12 +78,24 @@ void show_message(Editor& ed, std::string_view display) {
   if (row < 0 || row >= screen.rows) return;
   // Cut where no double-byte character is split, so no half character is shown.
   const std::string_view text = display.substr(0, fit_text(display, kMessageBytes));
-  const uint8_t colour = slot_colour(ed.settings, kMessageSlot);
+  const uint8_t colour = message_colour(ed);
   screen.attribute = colour;
   screen.put(row, 0, text, colour);
   screen.cursor_row = row;
   screen.cursor_column = static_cast<int>(text.size());
   screen.touch();
+}
+
+void write_clipped(Editor& ed, int row, int column, std::string_view text, uint8_t colour) {
+  auto& screen = *ed.platform.screen;
+  if (row < 0 || row >= screen.rows || column < 0 || column >= platform::kScreenColumns) return;
+  const size_t room = static_cast<size_t>(platform::kScreenColumns - column);
+  screen.put(row, column, text.substr(0, fit_text(text, room)), colour);
+}
+
+uint8_t pause_for_key(Editor& ed, std::string_view display) {
+  show_message(ed, display);
+  return ReadFreshChar(ed);
 }
 
 void message3(Editor& ed, std::string_view spoken, std::string_view plain,

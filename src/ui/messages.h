@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,15 @@ void clear_message_line(Editor& ed);
 int message_row(const Editor& ed);
 // The longest display text the message line takes, in bytes.
 inline constexpr size_t kMessageBytes = 79;
+// The colour of the message line (colour slot 4), also used by the prompts written on it.
+uint8_t message_colour(const Editor& ed);
+
+// Writes text at (row, column), both from 0, cut before the first character that would pass
+// column 80; nothing when the place is off the screen.
+void write_clipped(Editor& ed, int row, int column, std::string_view text, uint8_t colour);
+
+// Shows the text and waits for one key typed after it appeared; returns the key.
+uint8_t pause_for_key(Editor& ed, std::string_view display);
 
 // Questions: 1 yes, 0 no, -1 quit. The caller has spoken and sent the other two forms.
 // Modes: 0 " [Y] " yes only; 1 " [Y/N] " yes or no; 2 " [Y/N] " yes, no or quit; 3 " [Y] "

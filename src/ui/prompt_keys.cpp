@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/key_definitions.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -26,17 +27,20 @@ uint8_t full_width_key(uint8_t trail) {
   return 0;
 }
 
-// Lead bytes that the key definitions use for function and editing keys (E0h..EDh): in a menu
-// they are keys, not the start of a character.
-bool is_key_byte(uint8_t c) {
-  return c >= 0xE0 && c <= 0xED;
-}
-
 }  // namespace
 
 void flush_prompt_keys(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
   while (keyboard.look()) keyboard.read();
+}
+
+bool starts_double_byte(Editor& ed, uint8_t c) {
+  if (!is_sjis_lead(c)) return false;
+  auto& keyboard = *ed.platform.keyboard;
+  if (const auto from_key = keyboard.console_byte_from_key()) return !*from_key;
+  // Where the keyboard cannot say, a byte that some key sends is that key, unless its second
+  // byte is already waiting: an input method delivers both bytes of a character at once.
+  return !sent_by_key_definition(keyboard.key_definitions(), c) || keyboard.console_input_waiting();
 }
 
 uint8_t ReadPromptChar(Editor& ed) {
@@ -54,7 +58,13 @@ uint8_t ReadPromptChar(Editor& ed) {
       c = keyboard.console_read();
       break;
     }
-    ed.platform.clock->sleep_ms(kIdleMs);
+    // A key that sends nothing to the console (a function key not programmed for a menu) is
+    // dropped; otherwise it would stay in the buffer and the wait would end at once, for ever.
+    if (keyboard.look()) {
+      keyboard.read();
+      continue;
+    }
+    keyboard.wait_for_input(kIdleMs);
   }
   if (ed.settings.key_click) tone_click(ed);
   return c;
@@ -74,7 +84,7 @@ uint8_t ReadMenuKey(Editor& ed) {
   const int row = screen.cursor_row, column = screen.cursor_column;
 
   uint8_t c = upper_ascii(ReadPromptChar(ed));
-  if (is_sjis_lead(c) && !is_key_byte(c)) {
+  if (starts_double_byte(ed, c)) {
     const uint8_t trail = ReadPromptChar(ed);
     c = c == 0x82 ? full_width_key(trail) : 0;
   }

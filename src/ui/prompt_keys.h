@@ -19,6 +19,10 @@ uint8_t ReadFreshChar(Editor& ed);
 // printable choice echoed at the cursor (which then goes back to where it was).
 uint8_t ReadMenuKey(Editor& ed);
 
+// Whether c, just returned by ReadPromptChar, is the first byte of a double-byte character.
+// The bytes that keys send (E0h..EDh from the function and editing keys) never are.
+bool starts_double_byte(Editor& ed, uint8_t c);
+
 // Empties the keyboard buffer of keys typed ahead.
 void flush_prompt_keys(Editor& ed);
 

@@ -202,6 +202,7 @@ uint8_t ScriptedKeyboard::console_read() {
     if (!console_pending_.empty()) {
       uint8_t b = console_pending_.front();
       console_pending_.pop_front();
+      last_from_key_ = true;
       return b;
     }
     if (queue_.empty()) {
@@ -210,7 +211,10 @@ uint8_t ScriptedKeyboard::console_read() {
     }
     Entry e = queue_.front();
     queue_.pop_front();
-    if (e.console) return e.byte;
+    if (e.console) {
+      last_from_key_ = false;
+      return e.byte;
+    }
     for (char c : platform::console_bytes(e.key, definitions_))
       console_pending_.push_back(uint8_t(c));
   }

@@ -68,6 +68,7 @@ class ScriptedKeyboard : public platform::Keyboard {
   void wait_for_input(int timeout_ms = -1) override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
+  std::optional<bool> console_byte_from_key() const override { return last_from_key_; }
   platform::KeyDefinitions key_definitions() const override { return definitions_; }
   void set_key_definitions(const platform::KeyDefinitions& table) override {
     definitions_ = table;
@@ -102,6 +103,7 @@ class ScriptedKeyboard : public platform::Keyboard {
   std::deque<Step> steps_;
   std::deque<Entry> queue_;
   std::deque<uint8_t> console_pending_;  // the rest of a key's bytes being read by the console
+  bool last_from_key_ = false;  // the last console byte came from a key's definition
   uint8_t held_[16] = {};
   uint8_t latched_[16] = {};  // pressed since the previous look
   uint8_t look_[16] = {};     // what the current look sees
