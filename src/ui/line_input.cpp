@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/keyboard_input.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
@@ -165,7 +166,7 @@ uint8_t LineInput(Editor& ed, std::string& text, bool digits_only, int start) {
     p = start - 1;
   if (p >= 1 && f.classes[p] == kSecond) --p;
 
-  flush_prompt_keys(ed);
+  FlushKeys(ed);
   screen.cursor_visible = true;
   set_shape(ed);
 

@@ -6,6 +6,7 @@
 #include "serial/link.h"
 #include "speech/speech.h"
 #include "ui/key_definitions.h"
+#include "ui/keyboard_input.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -28,11 +29,6 @@ uint8_t full_width_key(uint8_t trail) {
 }
 
 }  // namespace
-
-void flush_prompt_keys(Editor& ed) {
-  auto& keyboard = *ed.platform.keyboard;
-  while (keyboard.look()) keyboard.read();
-}
 
 bool starts_double_byte(Editor& ed, uint8_t c) {
   if (!is_sjis_lead(c)) return false;
@@ -71,13 +67,13 @@ uint8_t ReadPromptChar(Editor& ed) {
 }
 
 uint8_t ReadFreshChar(Editor& ed) {
-  flush_prompt_keys(ed);
+  FlushKeys(ed);
   return ReadPromptChar(ed);
 }
 
 uint8_t ReadMenuKey(Editor& ed) {
   auto& screen = *ed.platform.screen;
-  flush_prompt_keys(ed);
+  FlushKeys(ed);
   screen.cursor_visible = true;
   screen.cursor_blink = ed.settings.cursor_blink != 0;
   screen.touch();

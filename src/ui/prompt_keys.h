@@ -23,7 +23,4 @@ uint8_t ReadMenuKey(Editor& ed);
 // The bytes that keys send (E0h..EDh from the function and editing keys) never are.
 bool starts_double_byte(Editor& ed, uint8_t c);
 
-// Empties the keyboard buffer of keys typed ahead.
-void flush_prompt_keys(Editor& ed);
-
 }  // namespace tevo
