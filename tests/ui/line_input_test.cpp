@@ -103,6 +103,17 @@ TEST(LineInput, EditsTheFieldInPlace) {
   }
 }
 
+TEST(LineInput, InsTogglesInsertForThisAndLaterFields) {
+  LineInputRun t;
+  t.ed.settings.beep_on_messages = 1;
+  EXPECT_EQ(t.run("abc", false, 1, {key(scan::ins), typed("x")}), "xab");
+  EXPECT_EQ(t.speaker.beeps(), 1);  // insert is on
+  EXPECT_EQ(t.ed.prompt.line_input_insert, 1);
+  EXPECT_EQ(t.run("abc", false, 1, {typed("y"), key(scan::ins), typed("z")}), "yzb");
+  EXPECT_EQ(t.speaker.beeps(), 3);  // two more: overwrite again
+  EXPECT_EQ(t.ed.prompt.line_input_insert, 0);
+}
+
 TEST(LineInput, AnEmptyFieldTakesNothing) {
   LineInputRun t;
   t.ed.prompt.line_input_column = 7;

@@ -8,6 +8,7 @@
 #include "ui/confirm_page_range.h"
 #include "ui/key_definitions.h"
 #include "ui/messages.h"
+#include "ui/page_range_texts.h"
 
 namespace tevo {
 namespace {
@@ -104,6 +105,13 @@ TEST(ConfirmPageRange, ShowsTheFieldBesideTheTitle) {
   confirm_page_range(t.ed, PageRangeKind::reading_aloud);
   EXPECT_EQ(row_text(t, kMessageRow, 0, 16), "音声範囲読み上げ");
   EXPECT_EQ(row_text(t, kMessageRow, 44, 78), "[  3]から[  6]頁 [↑]戻る[ESC]中止");
+}
+
+TEST(ConfirmPageRange, EveryTextConverts) {
+  for (const auto& texts : kPageRangeTexts) {
+    for (auto text : {texts.spoken, texts.plain, texts.display, texts.verb})
+      EXPECT_TRUE(utf8_to_cp932(text).has_value()) << text;
+  }
 }
 
 TEST(PauseForKey, WaitsForAKeyTypedAfterTheText) {
