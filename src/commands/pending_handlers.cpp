@@ -77,8 +77,6 @@ void DeletedClear(Editor&) {}
 void DuplicateLine(Editor&) {}
 void PositionSave(Editor&) {}
 void PositionSwap(Editor&) {}
-void MacroRecord(Editor&) {}
-void MacroPlay(Editor&) {}
 void WordWrapToggle(Editor&) {}
 void PageNumbersAdd(Editor&) {}
 void PageNumbersDelete(Editor&) {}

@@ -1,0 +1,11 @@
+#include "commands/text_unit_seam.h"
+
+namespace tevo {
+
+void place_text_unit(Editor& ed, uint16_t value, int kind) {
+  (void)ed;
+  (void)value;
+  (void)kind;
+}
+
+}  // namespace tevo
