@@ -1,0 +1,1014 @@
+#include "translate/back_translate.h"
+
+#include <cstring>
+
+#include "editor/editor.h"
+#include "translate/grade2.h"
+#include "translate/kana_tables.h"
+#include "translate/kana_units.h"
+
+namespace tevo {
+namespace {
+
+using kana::Sym;
+
+// Half-width codes that are never letters, as a lookup by code.
+constexpr std::array<bool, 256> kNonLetterCode = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0xA1; c <= 0xDF; ++c)
+    t[c] = kana::code_in(static_cast<uint8_t>(c), kana::kNonLetterKana);
+  return t;
+}();
+
+constexpr bool in_set(uint8_t cell, std::string_view set) {
+  return cell != 0 && set.find(static_cast<char>(cell)) != std::string_view::npos;
+}
+constexpr bool is_upper(uint8_t cell) {
+  return cell >= 'A' && cell <= 'Z';
+}
+constexpr bool is_digit_cell(uint8_t cell) {
+  return cell >= 'A' && cell <= 'J';
+}
+constexpr bool is_figure(uint8_t cell) {
+  return cell >= '0' && cell <= '9';
+}
+constexpr bool blank_or_end(uint8_t cell) {
+  return cell == ' ' || cell == 0;
+}
+constexpr bool is_cell(uint8_t b) {
+  return b >= 0x20 && b <= 0x5F;
+}
+
+// Kana whose voiced form is the next unit (か..と, は..ほ) and semi-voiced the one after (は..ほ).
+constexpr bool voiceable(uint8_t code) {
+  return (code >= 0xB6 && code <= 0xC4) || (code >= 0xCA && code <= 0xCE);
+}
+constexpr bool semi_voiceable(uint8_t code) {
+  return code >= 0xCA && code <= 0xCE;
+}
+
+// Text bytes a line may fill, leaving room for the end mark and the NUL.
+constexpr int kTextLimit = KanaLineResult::kBufferSize - 3;
+
+class Reader {
+ public:
+  Reader(const Settings& settings, TranslateState& state, std::string_view line)
+      : units_(kana::kana_units()),
+        set_(settings),
+        ts_(state),
+        c_(state.carry),
+        out_(state.result) {
+    size_t n = 0;
+    while (n < line.size() && is_cell(static_cast<uint8_t>(line[n]))) ++n;
+    line_ = line.substr(0, n);
+    je_ = settings.kana_view == 3 || settings.kana_view == 5;
+    ink_ = settings.kana_mode == 4 || settings.kana_mode == 5;  // 1 and unknown modes read as 2
+    g2_ = settings.grade2_mode != 0;
+    plain_ = !g2_ && !ink_;
+    cells_per_line_ = settings.cells_per_line;
+    free_ = cells_per_line_;
+  }
+
+  void run() {
+    out_ = KanaLineResult{};
+    if (!je_ && !g2_) c_.letter_mode = false;
+    if (g2_) c_.letter_mode = true;
+    for (i_ = 0; i_ < static_cast<int>(line_.size()); ++i_) {
+      replaced_ = false;
+      read_cell();
+    }
+    finish_line();
+  }
+
+ private:
+  // ---- looking at the line ----
+  uint8_t at(int k) const {
+    int j = i_ + k;
+    if (j < 0 || j >= static_cast<int>(line_.size())) return 0;
+    return static_cast<uint8_t>(line_[j]);
+  }
+  uint8_t prev() const { return at(-1); }
+  bool next_is(int from, std::string_view cells) const {
+    for (size_t k = 0; k < cells.size(); ++k) {
+      if (at(from + static_cast<int>(k)) != static_cast<uint8_t>(cells[k])) return false;
+    }
+    return true;
+  }
+  bool word_start() const { return written_ == 0 || prev() == ' ' || word_start_; }
+  bool letters() const { return c_.letter_mode || c_.foreign_passage; }
+  bool numbers() const { return kana_state_ == 3; }
+  void consume(int n) { i_ += n; }
+
+  // ---- output ----
+  uint8_t attr_bits() const {
+    uint8_t a = 0;
+    if (c_.letter_mode || c_.english_word || c_.foreign_passage) a |= kAttrLetter;
+    if (numbers()) a |= kAttrNumber;
+    return a;
+  }
+  void put_attr(uint8_t a) {
+    if (out_.attribute_count < KanaLineResult::kBufferSize) {
+      out_.cell_attributes[out_.attribute_count++] = a;
+    }
+  }
+  void put_text(uint16_t u) {
+    if (out_.text_length + 2 > kTextLimit) return;
+    out_.kana_text_buffer[out_.text_length++] = static_cast<char>(u >> 8);
+    out_.kana_text_buffer[out_.text_length++] = static_cast<char>(u & 0xFF);
+    ++written_;
+    --free_;
+  }
+  // A ［ written for the foreign-letter sign stands in for the sign itself.
+  bool take_replaced() {
+    if (!replaced_) return false;
+    replaced_ = false;
+    return true;
+  }
+  void unit(uint16_t u, uint8_t extra = 0) {
+    if (take_replaced()) return;
+    put_text(u);
+    put_attr(attr_bits() | extra);
+  }
+  void symbol(Sym s) { unit(units_.symbol[static_cast<int>(s)]); }
+  void cell_unit(uint8_t cell, bool literal) {
+    if (take_replaced()) return;
+    uint8_t extra = 0;
+    if (literal && mark_next_) extra = kAttrUnreadable;
+    if (literal) mark_next_ = false;
+    if (g2_ && cell != ',') capital_letter_ = capital_word_ = false;
+    if (literal || !ink_) put_text(kana::braille_unit(cell));
+    put_attr(attr_bits() | extra);
+  }
+  void indicator(uint8_t cell) { cell_unit(cell, false); }
+  void sign() { indicator(at(0)); }
+  void literal(uint8_t cell) { cell_unit(cell, true); }
+  void literal_cell() { literal(at(0)); }
+  void marked_literal() {
+    mark_next_ = true;
+    literal_cell();
+  }
+  void literal_run(int n, bool marked = false) {
+    bool mark = marked || mark_next_;
+    for (int k = 0; k <= n; ++k) {
+      mark_next_ = mark;
+      literal(at(k));
+    }
+    mark_next_ = false;
+    consume(n);
+  }
+  void end_letters_if_plain() {
+    if (plain_) c_.letter_mode = false;
+  }
+  uint16_t unit_for_code(uint8_t code) const {
+    if (code >= 0xA1 && code <= 0xDF) return units_.hiragana[code - 0xA1];
+    if (code >= 0x20 && code <= 0x7E) return units_.full_width[code - 0x20];
+    return kana::braille_unit(' ');
+  }
+
+  // The general output of one reading code for the current cell.
+  void generic(uint8_t code, bool from_cell = true) {
+    if (c_.letter_mode && kNonLetterCode[code]) {
+      capital_letter_ = false;
+      literal_cell();
+      return;
+    }
+    if (from_cell && numbers()) {
+      uint8_t cell = at(0);
+      code = cell == 'J'           ? '0'
+             : is_digit_cell(cell) ? static_cast<uint8_t>('1' + cell - 'A')
+                                   : cell;
+    }
+    uint16_t u = unit_for_code(code);
+    if (kana::is_kana_unit(u)) {
+      if (g2_ && letters()) {
+        literal_cell();
+        return;
+      }
+      c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+    }
+    word_start_ = false;
+    int voicing = kana_state_ == 1 || kana_state_ == 2 ? kana_state_ : 0;
+    if (kana_state_ == 0) capital_letter_ = false;
+    if (kana_state_ != 3) kana_state_ = 0;
+    bool can_voice = voicing == 1 ? voiceable(code) : semi_voiceable(code);
+    if (voicing != 0 && !g2_ && can_voice) {
+      if (set_.cellwise_kana) {
+        unit(u);
+        symbol(voicing == 1 ? Sym::kVoicedMark : Sym::kSemiVoicedMark);
+        return;
+      }
+      u = static_cast<uint16_t>(u + voicing);
+    }
+    if (u == units_.full_width[0] && set_.cell_grid >= 1) u = kana::braille_unit(' ');
+    unit(u);
+  }
+  void generic_symbol(Sym s) { generic_unit(units_.symbol[static_cast<int>(s)]); }
+  // The general output of a unit chosen by a rule (no reading code behind it).
+  void generic_unit(uint16_t u) {
+    if (kana::is_kana_unit(u)) c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+    word_start_ = false;
+    if (kana_state_ == 0) capital_letter_ = false;
+    if (kana_state_ != 3) kana_state_ = 0;
+    unit(u);
+  }
+
+  // ---- combinations of a prefix and a kana ----
+  int combination(uint8_t prefix, uint8_t next_cell) const {
+    if (!is_cell(next_cell)) return -1;
+    if (g2_ && letters() && je_) return -1;
+    uint8_t code = kana::kReadingCodes[next_cell - 0x20];
+    for (int k = 0; k < kana::kCombinationCount; ++k) {
+      const auto& comb = kana::kCombinations[k];
+      if (static_cast<uint8_t>(comb.prefix) != prefix) continue;
+      if (kana::reading_code_of(comb.kana) != code) continue;
+      if (prefix == '"' && code == 0xB3 && set_.cellwise_kana)
+        return -1;  // ウ with the voiced sign
+      return k;
+    }
+    return -1;
+  }
+  void pair(int k) {
+    const auto& u = units_.combination[k];
+    word_start_ = false;
+    if (u[1] == 0) {
+      indicator(at(0));
+      if (kana::is_kana_unit(u[0])) c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+      unit(u[0]);
+    } else {
+      c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+      unit(u[0]);
+      unit(u[1]);
+    }
+    kana_state_ = 0;
+    consume(1);
+  }
+  bool try_pair() {
+    int k = combination(at(0), at(1));
+    if (k < 0) return false;
+    pair(k);
+    return true;
+  }
+
+  // ---- the voiced and semi-voiced signs before a kana ----
+  void voice(int state) {
+    if (c_.letter_mode) {
+      sign();
+      return;
+    }
+    kana_state_ = state;
+    if (!set_.cellwise_kana || g2_) {
+      sign();
+      return;
+    }
+    consume(1);  // the sign and its kana read together
+    generic(reading_code(at(0)));
+  }
+
+  uint8_t reading_code(uint8_t cell) {
+    if (letters() && is_upper(cell)) {
+      return capital_letter_ || capital_word_ ? cell : static_cast<uint8_t>(cell - 'A' + 'a');
+    }
+    return kana::kReadingCodes[cell - 0x20];
+  }
+
+  // ---- the main loop ----
+  void read_cell() {
+    uint8_t x0 = at(0);
+    if (numbers() && !in_set(x0, kana::kNumberCells)) kana_state_ = 0;
+    if (c_.letter_mode && !g2_ && !c_.foreign_passage && (x0 == '@' || x0 == '.') && greek())
+      return;
+    if (numbers() && number_mark()) return;
+    read_by_code(reading_code(x0));
+  }
+
+  bool greek() {
+    size_t k = kana::kGreekCells.find(static_cast<char>(at(1)));
+    if (at(1) == 0 || k == std::string_view::npos) return false;
+    bool capital = at(0) == '.';
+    sign();
+    consume(1);
+    word_start_ = false;
+    unit(capital ? units_.greek_capital[k] : units_.greek_small[k]);
+    return true;
+  }
+
+  bool number_mark() {
+    uint8_t x0 = at(0), x1 = at(1), x2 = at(2);
+    switch (x0) {
+      case '3':
+        if (x1 == '3' && x2 == '#') {
+          symbol(Sym::kEquals);
+          consume(1);
+          symbol(Sym::kEquals);
+          kana_state_ = 0;
+          return true;
+        }
+        symbol(Sym::kColon);
+        return true;
+      case '4':
+        symbol(Sym::kPoint);
+        kana_state_ = 0;
+        return true;
+      case '1':
+        if (is_digit_cell(x1) && !g2_) {
+          symbol(Sym::kPoint);
+          return true;
+        }
+        kana_state_ = 0;
+        return false;
+      case '5':
+      case '9':
+      case '*':
+        if (x1 == '#') symbol(x0 == '5' ? Sym::kPlus : x0 == '9' ? Sym::kMinus : Sym::kTimes);
+        kana_state_ = 0;
+        return x1 == '#';
+      case '/':
+        if (x1 == '/' && x2 == '#') {
+          symbol(Sym::kDivide);
+          consume(1);
+          symbol(Sym::kDivide);
+          kana_state_ = 0;
+          return true;
+        }
+        if (x1 == '#') symbol(Sym::kSlash);
+        kana_state_ = 0;
+        return x1 == '#';
+      case '\'':
+        if (is_digit_cell(x1) && is_digit_cell(x2) && is_digit_cell(at(3))) {
+          symbol(Sym::kComma);
+          return true;
+        }
+        kana_state_ = 0;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  void read_by_code(uint8_t code) {
+    uint8_t x0 = at(0);
+    bool kana_code = code >= 0xA1;
+    switch (x0) {
+      case ' ':
+        return blank();
+      case '6':
+        return exclamation();
+      case '#':
+        return number_sign();
+      case '8':
+        return foreign_quote();
+      case '7':
+        return parenthesis();
+      case ';':
+        return foreign_letter_sign();
+      case '3':
+        return dash_mark();
+      case '5':
+        if (at(1) == '5') {
+          sign();
+          consume(1);
+          symbol(Sym::kGreater);
+          return;
+        }
+        return prefix();
+      case '^':
+      case '@':
+      case '.':
+      case '4':
+        return prefix();
+      case '_':
+        return special_prefix();
+      case '2':
+        return brace_mark();
+      case '-':
+        return hook_mark();
+      case '9':
+        return wo_mark();
+      case '1':
+        return small_tsu();
+      case '[':
+        return ko_mark();
+      case '/':
+        return ya_mark();
+      case '\'':
+        return wa_mark();
+      case '0':
+        return n_mark();
+      case '"':
+        return voiced_sign();
+      case ',':
+        return semi_voiced_sign();
+      case '&':
+        return (next_is(1, "XY")) ? literal_run(2) : generic(code);
+      case 'W':
+        if (kana_code && (next_is(1, "==R") || next_is(1, "RWR"))) return literal_run(3);
+        return generic(code);
+      case 'R':
+        if (kana_code && (next_is(1, "WRW") || next_is(1, "33W") || next_is(1, "O[W"))) {
+          return literal_run(3);
+        }
+        return generic(code);
+      default:
+        return generic(code);
+    }
+  }
+
+  void blank() {
+    if (!g2_) {
+      if (je_) {
+        if (c_.english_word) c_.english_word = c_.letter_mode = false;
+      } else {
+        c_.letter_mode = false;
+      }
+    }
+    capital_letter_ = capital_word_ = square_flag_ = false;
+    if (!g2_ && blank_or_end(at(1))) c_.letter_mode = false;
+    kana_state_ = 0;
+    generic(' ', false);
+  }
+
+  void exclamation() {
+    if (g2_ && word_start()) return literal_cell();
+    if (je_ && !g2_ && at(1) != '4') c_.letter_mode = false;
+    generic('!', false);
+  }
+
+  void number_sign() {
+    uint8_t x1 = at(1);
+    if (is_figure(x1)) {
+      symbol(Sym::kUnderscore);
+      while (is_figure(at(1))) {
+        consume(1);
+        unit(units_.full_width[at(0) - 0x20]);
+      }
+      return;
+    }
+    if (numbers() && is_digit_cell(x1)) return symbol(Sym::kIdeoComma);
+    if (is_digit_cell(x1) || x1 == '\'') {
+      kana_state_ = 3;
+      if (!g2_ && !je_) c_.letter_mode = c_.foreign_passage = false;
+      sign();
+      if (x1 == '\'') {
+        consume(1);
+        symbol(Sym::kApostrophe);
+      }
+      return;
+    }
+    marked_literal();
+  }
+
+  void foreign_quote() {
+    uint8_t x1 = at(1);
+    if (g2_ && word_start() && blank_or_end(x1)) return literal_cell();
+    if (!c_.foreign_passage && word_start() && x1 != ' ') {
+      literal_cell();
+      c_.foreign_passage = true;
+      c_.english_quote_open = false;
+      return;
+    }
+    if (!letters()) return marked_literal();
+    if (x1 == '0' || x1 == '4' || blank_or_end(x1)) {
+      if (je_ && !g2_ && x1 != '4') c_.letter_mode = false;
+      return generic('?', false);
+    }
+    if (c_.english_quote_open) return marked_literal();
+    symbol(Sym::kOpenQuote);
+    c_.english_quote_open = true;
+  }
+
+  void parenthesis() {
+    uint8_t x1 = at(1);
+    if (g2_ || letters()) {
+      if (c_.paren_after_capital && x1 == '\'') {
+        c_.paren_after_capital = false;
+        sign();
+        consume(1);
+        indicator(at(0));
+        return;
+      }
+    }
+    if (g2_ && !word_start() && x1 != ' ' && x1 != 0) return literal_cell();
+    if (next_is(1, "G7")) return literal_run(2);
+    if (x1 == '7') return literal_run(1);
+    if (x1 == '1' && (ts_.reading_aloud || c_.tortoise_open)) {
+      c_.tortoise_open = !c_.tortoise_open;
+      sign();
+      consume(1);
+      symbol(Sym::kCloseTortoise);
+      return;
+    }
+    if (x1 == '2' && (ts_.reading_aloud || c_.double_angle_open)) {
+      c_.double_angle_open = !c_.double_angle_open;
+      sign();
+      consume(1);
+      symbol(Sym::kCloseDoubleAngle);
+      return;
+    }
+    bool ws = word_start();
+    if (c_.paren_open && prev() != '-' && ws) c_.paren_open = false;
+    if (!c_.paren_open && x1 != ' ') {
+      c_.paren_open = true;
+      word_start_ = true;
+      if (!g2_) c_.letter_mode = false;
+      symbol(Sym::kOpenParen);
+      return;
+    }
+    if (ws || (!ts_.reading_aloud && !c_.paren_open)) return marked_literal();
+    c_.paren_open = false;
+    word_start_ = x1 != '-';
+    if (!g2_) c_.letter_mode = false;
+    symbol(Sym::kCloseParen);
+  }
+
+  // The word after the foreign-letter sign ends in ‹2› (a square bracket closes there).
+  bool word_closes_square() const {
+    int k = 1;
+    while (at(k) != 0 && at(k) != ' ' && !(je_ && at(k) == '1')) ++k;
+    if (k < 3 || at(k - 1) != '2') return false;
+    return !in_set(at(k - 2), ",-7");
+  }
+
+  void foreign_letter_sign() {
+    uint8_t x1 = at(1), x2 = at(2);
+    if (je_ && !c_.passage_mark_open && x1 == '-' && x2 == '\'') {
+      c_.passage_mark_open = true;
+      word_start_ = true;
+      sign();
+      indicator(at(1));
+      indicator(at(2));
+      consume(2);
+      return;
+    }
+    if (x1 == '-') {
+      word_start_ = true;
+      end_letters_if_plain();
+      if (x2 == '-') {
+        c_.braille_bracket_open[2] = true;
+        return literal_run(2);
+      }
+      c_.double_hook_open = true;
+      symbol(Sym::kOpenDoubleHook);
+      consume(1);
+      indicator(at(0));
+      return;
+    }
+    if (x1 == '\'' || (x1 == '7' && !c_.double_angle_open)) {
+      bool angle = x1 == '\'';
+      (angle ? c_.angle_open : c_.double_angle_open) = true;
+      word_start_ = true;
+      end_letters_if_plain();
+      symbol(angle ? Sym::kOpenAngle : Sym::kOpenDoubleAngle);
+      consume(1);
+      indicator(at(0));
+      return;
+    }
+    if (x1 == '2' && blank_or_end(x2)) {
+      symbol(Sym::kReference);
+      consume(1);
+      indicator(at(0));
+      return;
+    }
+    if ((i_ == 0 || prev() == ' ') && word_closes_square()) {
+      symbol(Sym::kOpenSquare);
+      square_flag_ = true;
+      replaced_ = true;
+    }
+    bool ws = word_start();
+    Sym sym = Sym::kCount;
+    if (x1 == '%' && (blank_or_end(x2) || x2 == '#')) sym = Sym::kHash;
+    if (x1 == '&' && ws && blank_or_end(x2)) sym = Sym::kAmpersand;
+    if (x1 == '*' && (blank_or_end(x2) || x2 == '#')) sym = Sym::kAsterisk;
+    if (x1 == 'P' && (blank_or_end(x2) || x2 == '-')) sym = Sym::kPercent;
+    if (sym != Sym::kCount) {
+      sign();
+      consume(1);
+      symbol(sym);
+      return;
+    }
+    if (je_ || g2_) {
+      capital_letter_ = capital_word_ = false;
+      if (!blank_or_end(x1)) {
+        kana_state_ = 0;
+        if ((ws || numbers()) && !c_.foreign_passage) {
+          sign();
+          c_.letter_mode = c_.english_word = true;
+        } else {
+          c_.letter_mode = true;
+          literal_cell();
+        }
+        return;
+      }
+      kana_state_ = 0;
+      if (letters()) return generic(',', false);
+      if (!ws) return generic_symbol(Sym::kIdeoComma);
+      return marked_literal();
+    }
+    if (prev() != ' ' && i_ > 0 && blank_or_end(x1)) return generic_symbol(Sym::kIdeoComma);
+    if (!blank_or_end(x1) || numbers() || c_.letter_mode) {
+      c_.letter_mode = true;
+      capital_letter_ = capital_word_ = false;
+      kana_state_ = 0;
+      sign();
+      return;
+    }
+    marked_literal();
+  }
+
+  void dash_mark() {
+    if (g2_ && word_start()) return literal_cell();
+    if (next_is(1, "[XO3")) return literal_run(4);
+    word_start_ = false;
+    if (word_start() && next_is(1, "3O") && blank_or_end(at(3))) {
+      indicator(at(0));
+      consume(1);
+      indicator(at(0));
+      consume(1);
+      symbol(Sym::kRightArrow);
+      return;
+    }
+    if (at(1) == '3') {
+      symbol(Sym::kDash);
+      consume(1);
+      symbol(Sym::kDash);
+      return;
+    }
+    if (letters()) return generic(':', false);
+    generic(0xB0, false);  // the long-vowel mark
+  }
+
+  // ‹^›, ‹@›, ‹.›, ‹4› and ‹5›: prefixes of the two-kana sounds.
+  void prefix() {
+    uint8_t x0 = at(0);
+    if (letters()) {
+      if (x0 != '4') {
+        if (x0 == '5' && je_ && !g2_) c_.letter_mode = false;
+        if (x0 == '.' && word_start() && (je_ || g2_)) word_start_ = true;
+        return marked_literal();
+      }
+      if (g2_ && word_start()) return literal_cell();
+      if (je_ && !g2_ && !is_upper(at(1))) c_.letter_mode = false;
+      c_.english_quote_open = false;
+      return generic('.', false);
+    }
+    if (try_pair()) return;
+    if (x0 == '5') return generic('?', false);
+    if (x0 == '4') return generic(0xA1, false);  // 。
+    marked_literal();
+  }
+
+  void special_prefix() {
+    if (!(g2_ && word_start())) {
+      if (try_pair()) return;
+      if (next_is(1, "XXL")) return literal_run(3);
+      if (next_is(1, "=L")) return literal_run(2);
+      if (!letters()) {
+        if (at(1) == '_' && blank_or_end(at(2))) {
+          symbol(Sym::kSlash);
+          consume(1);
+          symbol(Sym::kSlash);
+          return;
+        }
+        if (blank_or_end(at(1))) return symbol(Sym::kSlash);
+      }
+      mark_next_ = true;
+    }
+    literal_cell();
+  }
+
+  void brace_mark() {
+    if (g2_ && word_start()) return literal_cell();
+    if (square_flag_ && (je_ || blank_or_end(at(1)))) {
+      square_flag_ = false;
+      return symbol(Sym::kCloseSquare);
+    }
+    if (letters()) return generic(';', false);
+    marked_literal();
+  }
+
+  void hook_mark() {
+    uint8_t x1 = at(1);
+    if (numbers()) {
+      if (blank_or_end(x1) || x1 == '-') {
+        kana_state_ = 0;
+      } else if (x1 == '#') {
+        symbol(Sym::kUnderscore);
+        consume(1);
+        indicator(at(0));
+        return;
+      } else if (is_digit_cell(x1) && (je_ || g2_)) {
+        return generic_symbol(Sym::kUnderscore);
+      } else if (is_digit_cell(x1) || x1 == '\'') {
+        sign();
+        kana_state_ = 0;
+        return;
+      }
+    }
+    auto& brackets = c_.braille_bracket_open;
+    if (next_is(1, "-2") && brackets[2]) {
+      brackets[2] = false;
+      return literal_run(2);
+    }
+    if (next_is(1, "-1") && brackets[1]) {
+      brackets[1] = false;
+      return literal_run(2);
+    }
+    if (x1 == '1' && brackets[0]) {
+      brackets[0] = false;
+      return literal_run(1);
+    }
+    if (c_.double_hook_open && x1 == '2') {
+      c_.double_hook_open = false;
+      sign();
+      consume(1);
+      symbol(Sym::kCloseDoubleHook);
+      return;
+    }
+    if (x1 == '-') {
+      word_start_ = false;
+      Sym s = c_.letter_mode ? Sym::kDash : Sym::kWave;
+      symbol(s);
+      consume(1);
+      symbol(s);
+      if (je_ && !g2_ && blank_or_end(at(1))) c_.letter_mode = false;
+      return;
+    }
+    if (c_.letter_mode) {
+      if (g2_ && word_start()) return literal_cell();
+      if (je_ || g2_) {
+        capital_word_ = false;
+      } else {
+        c_.letter_mode = false;
+      }
+      if (!c_.hook_open || x1 != ' ') return generic_symbol(Sym::kMinus);
+    }
+    bool ws = word_start();
+    if (c_.hook_open && ws && prev() != '7') c_.hook_open = false;
+    if (!c_.hook_open && ws) {
+      c_.hook_open = true;
+      word_start_ = true;
+      return symbol(Sym::kOpenHook);
+    }
+    if (c_.hook_open && !ws) {
+      c_.hook_open = false;
+      word_start_ = true;
+      return symbol(Sym::kCloseHook);
+    }
+    if (je_ && letters() && is_upper(x1)) return generic_symbol(Sym::kMinus);
+    marked_literal();
+  }
+
+  void wo_mark() {
+    if (at(1) == '9') {
+      word_start_ = false;
+      sign();
+      consume(1);
+      symbol(Sym::kStar);
+      return;
+    }
+    generic(kana::kReadingCodes['9' - 0x20]);
+  }
+
+  void small_tsu() {
+    word_start_ = false;
+    if (g2_) {
+      if (word_start()) return literal_cell();
+      return generic(',', false);
+    }
+    if (letters()) return generic(',', false);
+    if (next_is(1, "11")) {
+      for (int k = 0; k < 3; ++k) symbol(Sym::kTwoDots);
+      consume(2);
+      return;
+    }
+    if (at(1) == '1') {
+      symbol(Sym::kTwoDots);
+      symbol(Sym::kTwoDots);
+      consume(1);
+      return;
+    }
+    if (prev() == '1') return symbol(Sym::kTwoDots);
+    generic(kana::kReadingCodes['1' - 0x20]);
+  }
+
+  void ko_mark() {
+    if (word_start() && next_is(1, "33")) {
+      if (at(3) == 'O' && blank_or_end(at(4))) {
+        symbol(Sym::kLeftArrow);
+        consume(1);
+        indicator(at(0));
+        consume(1);
+        indicator(at(0));
+        consume(1);
+        symbol(Sym::kRightArrow);
+        return;
+      }
+      if (blank_or_end(at(3))) {
+        symbol(Sym::kLeftArrow);
+        consume(1);
+        indicator(at(0));
+        consume(1);
+        indicator(at(0));
+        return;
+      }
+    }
+    if (next_is(1, "XXO") || next_is(1, "O[O")) return literal_run(3);
+    if (next_is(1, "O33[O")) return literal_run(5);
+    if (next_is(1, "O3[O")) return literal_run(4);
+    generic(kana::kReadingCodes['[' - 0x20]);
+  }
+
+  void ya_mark() {
+    capital_letter_ = capital_word_ = false;
+    if (letters() && !g2_) return generic('/', false);
+    generic(kana::kReadingCodes['/' - 0x20]);
+  }
+
+  void wa_mark() {
+    if (g2_) {
+      if (!blank_or_end(at(1))) return generic('\'', false);
+      return literal_cell();
+    }
+    if (!letters()) return generic(kana::kReadingCodes['\'' - 0x20]);
+    if (next_is(1, "''")) {
+      for (int k = 0; k < 3; ++k) symbol(Sym::kMiddleDot);
+      consume(2);
+      return;
+    }
+    generic('\'', false);
+  }
+
+  void n_mark() {
+    if (!letters()) return generic(kana::kReadingCodes['0' - 0x20]);
+    if (c_.english_quote_open) {
+      c_.english_quote_open = false;
+      return symbol(Sym::kCloseQuote);
+    }
+    if (c_.quote_after_capital && at(1) == '\'') {
+      c_.quote_after_capital = false;
+      sign();
+      consume(1);
+      indicator(at(0));
+      return;
+    }
+    if (c_.foreign_passage) {
+      literal_cell();
+      c_.foreign_passage = false;
+      if (je_ && !g2_) c_.letter_mode = false;
+      return;
+    }
+    generic(kana::kReadingCodes['0' - 0x20]);
+  }
+
+  void voiced_sign() {
+    uint8_t x1 = at(1), x2 = at(2);
+    if (try_pair()) return;
+    if (x1 == ')') return literal_run(1);
+    auto& brackets = c_.braille_bracket_open;
+    if (x1 == '7' && !c_.tortoise_open) {
+      c_.tortoise_open = true;
+      word_start_ = true;
+      end_letters_if_plain();
+      symbol(Sym::kOpenTortoise);
+      consume(1);
+      indicator(at(0));
+      return;
+    }
+    if (x1 == '-' && x2 == '-' && !brackets[1]) {
+      brackets[1] = true;
+      end_letters_if_plain();
+      return literal_run(2);
+    }
+    if (x1 == '-' && !brackets[0]) {
+      brackets[0] = true;
+      end_letters_if_plain();
+      return literal_run(1);
+    }
+    if (in_set(x1, kana::kVoicedCells)) return voice(1);
+    if (x1 == '"' || x1 == ';' || x1 == '4' || blank_or_end(x1)) {
+      return generic(0xA5, false);  // ・
+    }
+    literal_run(1, true);
+  }
+
+  void semi_voiced_sign() {
+    uint8_t x1 = at(1), x2 = at(2), p = prev();
+    bool was_number = numbers();
+    if (was_number) kana_state_ = 0;
+    bool ws = word_start();
+    if (je_ || g2_) {
+      if (c_.passage_mark_open && x1 == '-' && x2 == '2') {
+        c_.passage_mark_open = false;
+        sign();
+        indicator(at(1));
+        indicator(at(2));
+        consume(2);
+        return;
+      }
+      if (x1 == '7') c_.paren_after_capital = true;
+      if (x1 == '8') c_.quote_after_capital = true;
+      if (g2_) {
+        if (ws || in_set(p, ";,8.") || was_number) {
+          c_.letter_mode = true;
+          if (x1 == '8' || x1 == '7') {
+            sign();
+            consume(1);
+            indicator(at(0));
+            return;
+          }
+        }
+      } else if ((ws || in_set(p, ";,84")) && (is_upper(x1) || x1 == ',')) {
+        if (!(in_set(x1, "UVX") && !letters())) c_.letter_mode = true;
+      }
+    }
+    if (x1 == '2' && (ts_.reading_aloud || c_.angle_open)) {
+      c_.angle_open = false;
+      sign();
+      consume(1);
+      symbol(Sym::kCloseAngle);
+      return;
+    }
+    if (!letters()) {
+      if (in_set(x1, kana::kSemiVoicedCells)) return voice(2);
+      marked_literal();
+      if (!blank_or_end(x1)) {
+        consume(1);
+        marked_literal();
+      }
+      return;
+    }
+    if (x1 == ',') {
+      sign();
+      consume(1);
+      sign();
+      capital_word_ = true;
+      return;
+    }
+    sign();
+    capital_letter_ = !(g2_ && !ws && !in_set(p, "84") && !was_number);
+  }
+
+  void finish_line() {
+    const auto& u = units_;
+    out_.free_count = free_ > 0 ? free_ : 0;
+    int purpose = ts_.output_purpose;
+    if (purpose != kPurposeKanaText && purpose != kPurposePrint && purpose != kPurposeSearch) {
+      uint16_t fill = set_.cell_grid == 2 ? kana::braille_unit(' ')
+                      : set_.no_underline ? u.symbol[static_cast<int>(Sym::kIdeoSpace)]
+                                          : u.full_width['_' - 0x20];
+      while (free_ > 0 && out_.text_length + 2 <= kTextLimit) {
+        put_text(fill);
+        put_attr(0);
+        ++out_.fill_count;
+      }
+    }
+    if (!ts_.no_end_marker) {
+      uint16_t mark = ts_.line_end_mark != 0 ? ts_.line_end_mark
+                                             : u.symbol[static_cast<int>(Sym::kOpenDiamond)];
+      out_.kana_text_buffer[out_.text_length++] = static_cast<char>(mark >> 8);
+      out_.kana_text_buffer[out_.text_length++] = static_cast<char>(mark & 0xFF);
+    }
+    out_.kana_text_buffer[out_.text_length] = '\0';
+  }
+
+  const kana::KanaUnits& units_;
+  const Settings& set_;
+  TranslateState& ts_;
+  BackTranslateCarry& c_;
+  KanaLineResult& out_;
+  std::string_view line_;
+  int i_ = 0;
+  bool je_ = false, ink_ = false, g2_ = false, plain_ = false;
+  int cells_per_line_ = 0;
+  int free_ = 0;
+  int written_ = 0;
+  // Reset for every line.
+  int kana_state_ = 0;  // 1 voiced, 2 semi-voiced, 3 number mode
+  bool capital_letter_ = false, capital_word_ = false;
+  bool word_start_ = true;
+  bool mark_next_ = false;
+  bool square_flag_ = false;
+  bool replaced_ = false;
+};
+
+}  // namespace
+
+void back_translate_line(Editor& ed, std::string_view line) {
+  if (ed.settings.grade2_mode == 2) {
+    translate_grade2_line(ed, line);
+    return;
+  }
+  Reader reader(ed.settings, ed.translate, line);
+  reader.run();
+}
+
+void reset_back_translation(TranslateState& state) {
+  state.carry = BackTranslateCarry{};
+  state.result = KanaLineResult{};
+}
+
+void prepare_translation(TranslateState& state) {
+  build_short_form_index(state);
+  reset_back_translation(state);
+}
+
+}  // namespace tevo
