@@ -190,14 +190,14 @@ class Reader {
     int voicing = kana_state_ == 1 || kana_state_ == 2 ? kana_state_ : 0;
     if (kana_state_ == 0) capital_letter_ = false;
     if (kana_state_ != 3) kana_state_ = 0;
-    bool can_voice = voicing == 1 ? voiceable(code) : semi_voiceable(code);
-    if (voicing != 0 && !g2_ && can_voice) {
+    if (voicing != 0 && !g2_ && kana::is_kana_unit(u)) {
       if (set_.cellwise_kana) {
         unit(u);
         symbol(voicing == 1 ? Sym::kVoicedMark : Sym::kSemiVoicedMark);
         return;
       }
-      u = static_cast<uint16_t>(u + voicing);
+      if (voicing == 1 ? voiceable(code) : semi_voiceable(code))
+        u = static_cast<uint16_t>(u + voicing);
     }
     if (u == units_.full_width[0] && set_.cell_grid >= 1) u = kana::braille_unit(' ');
     unit(u);
@@ -251,7 +251,7 @@ class Reader {
 
   // ---- the voiced and semi-voiced signs before a kana ----
   void voice(int state) {
-    if (c_.letter_mode) {
+    if (letters()) {  // the next cell reads as a letter
       sign();
       return;
     }

@@ -1,0 +1,198 @@
+#include "translate/back_translate.h"
+
+#include <gtest/gtest.h>
+
+#include "translate_support.h"
+
+namespace tevo::test {
+namespace {
+
+struct Case {
+  const char* cells;
+  const char* mixed;  // kana_mode 2: indicators shown as braille
+  const char* ink;    // kana_mode 4: indicators left out
+};
+
+// Japanese view (kana_view 2), one line at a time from a fresh state, blanks as 　.
+const Case kCases[] = {
+    // number sign, decimal point, thousands mark, arithmetic
+    {"#AB", "‹#›１２", "１２"},
+    {"#A1B", "‹#›１．２", "１．２"},
+    {"#A4B", "‹#›１．い", "１．い"},
+    {"#A'BCD", "‹#›１，２３４", "１，２３４"},
+    {"#A'B", "‹#›１わい", "１わい"},
+    {"#J", "‹#›０", "０"},
+    {"#A5#B", "‹#›１＋‹#›２", "１＋２"},
+    {"#C9#B", "‹#›３－‹#›２", "３－２"},
+    {"#F3C", "‹#›６：３", "６：３"},
+    {"#A#B", "‹#›１、２", "１、２"},
+    {"#12", "＿１２", "＿１２"},
+    {"#AB A", "‹#›１２　あ", "１２　あ"},
+    // contracted, voiced and special sounds
+    {"@*", "きゃ", "きゃ"},
+    {"^*", "ぎゃ", "ぎゃ"},
+    {".U", "ぴゃ", "ぴゃ"},
+    {"5V", "ふぃ", "ふぃ"},
+    {"4U", "ヴぁ", "ヴぁ"},
+    {"\"*", "‹\"›が", "が"},
+    {",U", "‹,›ぱ", "ぱ"},
+    {"\"C", "‹\"›ヴ", "ヴ"},
+    {"\"Z", "‹\"›○", "○"},
+    // foreign letters and capitals
+    {";A", "‹;›ａ", "ａ"},
+    {";,A", "‹;›‹,›Ａ", "Ａ"},
+    {";,,AB", "‹;›‹,›‹,›ＡＢ", "ＡＢ"},
+    {";AB A", "‹;›ａｂ　あ", "ａｂ　あ"},
+    {";@A", "‹;›‹@›α", "α"},
+    {";.B", "‹;›‹.›Β", "Β"},
+    // a foreign passage and its quotes
+    {"8ABC0", "‹8›ａｂｃ‹0›", "‹8›ａｂｃ‹0›"},
+    {"8A 8B0 C0", "‹8›ａ　“ｂ”　ｃ‹0›", "‹8›ａ　“ｂ”　ｃ‹0›"},
+    // small tsu and dots
+    {"111", "‥‥‥", "‥‥‥"},
+    {"1", "っ", "っ"},
+    {"A1A", "あっあ", "あっあ"},
+    // paired marks
+    {"-AI-", "「あお」", "「あお」"},
+    {"7A7", "（あ）", "（あ）"},
+    {";-A-2", "『‹-›あ‹-›』", "『あ』"},
+    {";'A,2", "〈‹'›あ‹,›〉", "〈あ〉"},
+    {";7A72", "《‹7›あ‹7›》", "《あ》"},
+    {"\"7A71", "〔‹7›あ‹7›〕", "〔あ〕"},
+    {";AB2", "［ａｂ］", "［ａｂ］"},
+    // other marks
+    {"A6", "あ！", "あ！"},
+    {"A5", "あ？", "あ？"},
+    {"A4", "あ。", "あ。"},
+    {"A3", "あー", "あー"},
+    {"A33", "あ――", "あ――"},
+    {"99", "‹9›☆", "☆"},
+    {"9", "を", "を"},
+    {"A;", "あ、", "あ、"},
+    {"A\"", "あ・", "あ・"},
+    {"[33O", "←‹3›‹3›→", "←→"},
+    {"_", "／", "／"},
+    // cells that cannot be read where they stand stay braille
+    {"@", "‹@›", "‹@›"},
+    {"2", "‹2›", "‹2›"},
+};
+
+class BackTranslateCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BackTranslateCases, MixedAndInkForms) {
+  const Case& c = GetParam();
+  for (int mode : {2, 4}) {
+    TranslateFixture f;
+    f.ed.settings.kana_view = 2;
+    f.ed.settings.kana_mode = mode;
+    EXPECT_EQ(f.read(c.cells), mode == 2 ? c.mixed : c.ink) << c.cells << " in kana_mode " << mode;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BackTranslateCases, ::testing::ValuesIn(kCases));
+
+TEST(BackTranslate, CellwiseKanaShowsTheMarkApart) {
+  const Case cases[] = {
+      {"\"*", "か゛", "か゛"},
+      {",U", "は゜", "は゜"},
+      {"\"C", "う゛", "う゛"},
+      {"\"O\"S", "た゛の", "た゛の"},  // ‹S› cannot be voiced: the sign stays a sign
+  };
+  for (const Case& c : cases) {
+    for (int mode : {2, 4}) {
+      TranslateFixture f;
+      f.ed.settings.kana_mode = mode;
+      f.ed.settings.cellwise_kana = 1;
+      std::string expected = mode == 2 ? c.mixed : c.ink;
+      if (std::string(c.cells) == "\"O\"S") expected = mode == 2 ? "た゛‹\"›‹S›" : "た゛‹\"›‹S›";
+      EXPECT_EQ(f.read(c.cells), expected) << c.cells;
+    }
+  }
+}
+
+TEST(BackTranslate, KanaModeOneReadsAsTheMixedForm) {
+  TranslateFixture one, two;
+  one.ed.settings.kana_mode = 1;
+  two.ed.settings.kana_mode = 2;
+  for (const char* line : {"#AB", "\"*", ";,A"}) EXPECT_EQ(one.read(line), two.read(line)) << line;
+}
+
+TEST(BackTranslate, UnreadableCellsAreMarked) {
+  TranslateFixture f;
+  f.read(",AB");  // a capital sign outside letters: it and its letter stay braille, marked
+  const auto& r = f.ed.translate.result;
+  EXPECT_EQ(readable(r), "‹,›‹A›い");
+  ASSERT_EQ(r.attribute_count, 3);
+  EXPECT_EQ(r.cell_attributes[0], kAttrUnreadable);
+  EXPECT_EQ(r.cell_attributes[1], kAttrUnreadable);
+  EXPECT_EQ(r.cell_attributes[2], 0);
+}
+
+TEST(BackTranslate, AttributesTellLettersAndNumbers) {
+  TranslateFixture f;
+  f.read(";A #B");
+  const auto& r = f.ed.translate.result;
+  ASSERT_EQ(r.attribute_count, 5);
+  EXPECT_EQ(r.cell_attributes[1] & kAttrLetter, kAttrLetter);
+  EXPECT_EQ(r.cell_attributes[2], 0);
+  EXPECT_EQ(r.cell_attributes[4] & kAttrNumber, kAttrNumber);
+}
+
+TEST(BackTranslate, JapaneseEnglishViewReadsCapitalWords) {
+  TranslateFixture je;
+  je.ed.settings.kana_view = 3;
+  je.ed.settings.kana_mode = 3;
+  EXPECT_EQ(je.read(",ABC A"), "‹,›Ａｂｃ　ａ");  // the letters run on after the blank
+  TranslateFixture word;
+  word.ed.settings.kana_view = 3;
+  word.ed.settings.kana_mode = 3;
+  EXPECT_EQ(word.read(";AB A"), "‹;›ａｂ　あ");  // an English word ends at the blank
+}
+
+TEST(BackTranslate, PassagesAndBracketsCarryToTheNextLine) {
+  TranslateFixture f;
+  EXPECT_EQ(f.read("8AB"), "‹8›ａｂ");
+  EXPECT_EQ(f.read("C0 A"), "ｃ‹0›　あ");
+  EXPECT_EQ(f.read("-A"), "「あ");
+  EXPECT_EQ(f.read("I-"), "お」");
+  reset_back_translation(f.ed.translate);
+  EXPECT_EQ(f.read("C0"), "うん");
+}
+
+TEST(BackTranslate, LineEndFillFollowsTheCellGrid) {
+  struct FillCase {
+    int cell_grid;
+    int no_underline;
+    const char* text;
+  };
+  const FillCase cases[] = {
+      {0, 1, "あ　い　　◇"},  {0, 0, "あ　い＿＿◇"},    {1, 1, "あ‹ ›い　　◇"},
+      {1, 0, "あ‹ ›い＿＿◇"}, {2, 0, "あ‹ ›い‹ ›‹ ›◇"},
+  };
+  for (const FillCase& c : cases) {
+    TranslateFixture f;
+    f.ed.settings.cells_per_line = 5;
+    f.ed.settings.cell_grid = c.cell_grid;
+    f.ed.settings.no_underline = c.no_underline;
+    f.ed.translate.output_purpose = 0;
+    f.ed.translate.no_end_marker = false;
+    EXPECT_EQ(f.read("A B"), c.text) << "cell_grid " << c.cell_grid;
+    const auto& r = f.ed.translate.result;
+    EXPECT_EQ(r.fill_count, 2);
+    EXPECT_EQ(r.attribute_count, 5);
+    EXPECT_EQ(r.cell_attributes[4], 0);
+  }
+}
+
+TEST(BackTranslate, OutputsForTextPrintAndSearchAreNotFilled) {
+  for (int purpose : {kPurposePrint, kPurposeKanaText, kPurposeSearch}) {
+    TranslateFixture f;
+    f.ed.translate.output_purpose = purpose;
+    f.ed.translate.no_end_marker = false;
+    f.ed.translate.line_end_mark = 0x819F;
+    EXPECT_EQ(f.read("A"), "あ◆") << purpose;
+  }
+}
+
+}  // namespace
+}  // namespace tevo::test
