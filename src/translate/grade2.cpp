@@ -277,7 +277,8 @@ class WordReader {
 
   void general() {
     uint8_t x0 = at(k_), x1 = at(k_ + 1);
-    if (pending_ < 3 && (at_start_ || has_stem_)) {
+    // After the letter sign the rest of the word is plain letters: no short forms.
+    if (pending_ < 3 && (at_start_ || has_stem_) && !letter_sign_) {
       if (const ShortForm* sf = short_form()) {
         write(sf->word);
         k_ += sf->braille.size() - 1;

@@ -1,0 +1,131 @@
+#include "translate/grade2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "translate_support.h"
+
+namespace tevo::test {
+namespace {
+
+struct Grade2Fixture : TranslateFixture {
+  Grade2Fixture() { ed.settings.grade2_mode = 2; }
+  std::string text(std::string_view line) {
+    back_translate_line(ed, line);
+    const auto& r = ed.translate.result;
+    return std::string(r.kana_text_buffer.data(), static_cast<size_t>(r.text_length));
+  }
+};
+
+struct Case {
+  const char* cells;
+  const char* english;
+};
+
+const Case kCases[] = {
+    // whole-word and in-word readings, capitals
+    {"B", "but"},
+    {"RUB", "rub"},
+    {",B", "But"},
+    {",,B", "BUT"},
+    {",,B ,B B", "BUT But but"},
+    {"K", "knowledge"},
+    {"!", "the"},
+    {"&(!", "and of the"},
+    {"6H A", "to have a"},
+    {"0C", "by can"},
+    {"0", "was"},
+    {"2", "be"},
+    {"2D", "bed"},
+    {"A2", "a;"},
+    {"A2A", "abba"},
+    {"-T", "comt"},
+    {"4C", "disc"},
+    {"3T", "cont"},
+    {"+", "ing"},
+    {"S+", "sing"},
+    // short forms
+    {"AB", "about"},
+    {"AFN", "afternoon"},
+    {"AF", "after"},
+    {"AF A", "after a"},
+    {"X2CX", "xbbcx"},  // no stem: not "because" inside a word
+    {"\"OF", "oneself"},
+    {"8AB0", "\"about\""},
+    {",AB", "About"},
+    {"96", "into"},
+    {"69", "to in"},
+    // prefixes and final letters
+    {"\"T", "time"},
+    {"_C", "cannot"},
+    {"US;L", "usful"},
+    {"S.S", "sless"},
+    {"S.S A", "sless a"},
+    {"H;N", "htion"},
+    {"DI6]5T", "different"},
+    // numbers and marks
+    {"#ABC", "123"},
+    {"#A1B", "1,2"},
+    {"#12", "_12"},
+    {"111", "..."},
+    {"333", "---"},
+    {"'''", "..."},
+    {"33", "="},
+    {"99", "*"},
+    {"7A7", "(a)"},
+    {",7A7'", "[a]"},
+    {"A-B", "a-but"},
+    {"A--B", "a--but"},
+    // the letter sign keeps plain letters
+    {";B", "b"},
+    {";,B", "B"},
+    {";,,AB", "AB"},
+};
+
+class Grade2Cases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Grade2Cases, ReadsAsEnglish) {
+  Grade2Fixture f;
+  EXPECT_EQ(f.text(GetParam().cells), GetParam().english) << GetParam().cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, Grade2Cases, ::testing::ValuesIn(kCases));
+
+TEST(Grade2, TextIsCutAtEightyCharactersAndEndsWithTheMark) {
+  Grade2Fixture f;
+  f.ed.translate.no_end_marker = false;
+  std::string line;
+  for (int k = 0; k < 16; ++k) line += "K ";  // 160 characters of "knowledge "
+  std::string text = f.text(line);
+  ASSERT_EQ(text.size(), 82u);
+  EXPECT_EQ(text.substr(0, 20), "knowledge knowledge ");
+  EXPECT_EQ(readable(f.ed.translate.result).substr(80), "◇");
+}
+
+TEST(Grade2, EachCellTakesOneAttributeByte) {
+  Grade2Fixture f;
+  // Attributes of an earlier, longer line must not show through.
+  f.text("ABCDEFGHIJ");
+  f.text("AB #C");
+  const auto& r = f.ed.translate.result;
+  ASSERT_EQ(r.attribute_count, 5);
+  const uint8_t expected[] = {kAttrLetter, kAttrLetter, 0, kAttrLetter | kAttrNumber,
+                              kAttrLetter | kAttrNumber};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(r.cell_attributes[k], expected[k]) << k;
+  EXPECT_EQ(r.cell_attributes[5], 0);
+}
+
+TEST(Grade2, ParenthesesCarryOverLines) {
+  Grade2Fixture f;
+  EXPECT_EQ(f.text("7A"), "(a");
+  EXPECT_EQ(f.text("RUN7"), "run)");
+}
+
+TEST(Grade2, WordTranslationKeepsTrailingBlanks) {
+  TranslateState st;
+  EXPECT_EQ(translate_grade2_word(st, "AB  "), "about  ");
+}
+
+}  // namespace
+}  // namespace tevo::test
