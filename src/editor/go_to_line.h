@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tevo {
+
+struct Editor;
+
+// Puts the cursor on line n (never on the empty end line) and arranges the screen around it;
+// a number at or past the line count goes to the last line of the page at the end instead,
+// column 1.
+void go_to_line(Editor& ed, long n);
+// Makes the first line of page p current and the top line, on row 1 (never the end line).
+void go_to_page_start(Editor& ed, long p);
+// The cursor goes to the last line of the current page (the screen scrolls as it moves down).
+void page_end_move(Editor& ed);
+
+}  // namespace tevo
