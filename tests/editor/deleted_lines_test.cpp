@@ -199,7 +199,7 @@ TEST(Splice, ASpliceThatStopsFreesTheLoadedLines) {
   t.ed.doc.line_capacity = parked.line_capacity;
   t.ed.store.parked_lines = parked.line_count;
   build_document(t.ed, {"X1", "X2", "X3"});
-  t.keyboard.bios_key(0x1C, 0x0D);  // the overflow report's key
+  t.keyboard.bios_key(0x1C, 0x0D, 1000);  // the overflow report's key
   EXPECT_FALSE(splice_before_page(t.ed, parked, 2));
   EXPECT_EQ(t.ed.doc.line_count, 0);
   EXPECT_EQ(t.ed.doc.first_line, nullptr);

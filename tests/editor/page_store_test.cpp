@@ -27,7 +27,7 @@ std::string screen_row(const Editor& ed, int row) {
 
 // Appends lines until the store refuses one (the refusal answers one scripted key).
 long fill_store(test::DocumentEditor& t) {
-  t.keyboard.bios_key(0x1C, 0x0D);  // RETURN
+  t.keyboard.bios_key(0x1C, 0x0D, 1000);  // RETURN
   long appended = 0;
   while (append_line(t.ed) != nullptr) ++appended;
   return appended;
