@@ -196,3 +196,41 @@ TEST(BackTranslate, OutputsForTextPrintAndSearchAreNotFilled) {
 
 }  // namespace
 }  // namespace tevo::test
+
+namespace tevo::test {
+namespace {
+
+TEST(BackTranslate, GradeTwoModeOneKeepsLettersOn) {
+  TranslateFixture f;
+  f.ed.settings.grade2_mode = 1;
+  f.ed.settings.kana_view = 3;
+  f.ed.settings.kana_mode = 3;
+  EXPECT_EQ(f.read("AB"), "ａｂ");
+  EXPECT_EQ(f.read("A!"), "ａ‹!›");  // a kana cell cannot be read among letters
+  EXPECT_EQ(f.read(",A"), "‹,›Ａ");
+}
+
+TEST(BackTranslate, PassageMarksOfTheJapaneseEnglishViews) {
+  for (int mode : {3, 5}) {
+    TranslateFixture f;
+    f.ed.settings.kana_view = 3;
+    f.ed.settings.kana_mode = mode;
+    EXPECT_EQ(f.read(";-'A,-2"), mode == 3 ? "‹;›‹-›‹'›あ‹,›‹-›‹2›" : "あ");
+    EXPECT_FALSE(f.ed.translate.carry.passage_mark_open);
+  }
+}
+
+TEST(BackTranslate, NothingBeyondTheLineEndIsRead) {
+  using namespace std::string_literals;
+  TranslateFixture f;
+  // A prefix as the last cell: the cells after the NUL must not combine with it.
+  EXPECT_EQ(f.read("@\0*"s), "‹@›");
+  EXPECT_EQ(f.read("#\0AB"s), "‹#›");
+  EXPECT_EQ(f.read("A\x7F@*"s), "あ");  // a byte that is not a cell ends the line
+  TranslateFixture g2;
+  g2.ed.settings.grade2_mode = 2;
+  EXPECT_EQ(g2.read("S.S\0 A"s), "sless");
+}
+
+}  // namespace
+}  // namespace tevo::test
