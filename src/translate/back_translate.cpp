@@ -1006,6 +1006,11 @@ void reset_back_translation(TranslateState& state) {
   state.result = KanaLineResult{};
 }
 
+uint16_t line_end_mark_unit(bool filled) {
+  return kana::kana_units()
+      .symbol[static_cast<int>(filled ? Sym::kFilledDiamond : Sym::kOpenDiamond)];
+}
+
 void prepare_translation(TranslateState& state) {
   build_short_form_index(state);
   reset_back_translation(state);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "translate/translate_state.h"
@@ -16,6 +17,9 @@ void back_translate_line(Editor& ed, std::string_view line);
 
 // Forgets everything carried between lines (start-up; each test).
 void reset_back_translation(TranslateState& state);
+
+// The CP932 unit of the end mark: ◆ (filled, page-number lines) or ◇, for line_end_mark.
+uint16_t line_end_mark_unit(bool filled);
 
 // Start-up preparation of the translators' tables, then the reset.
 void prepare_translation(TranslateState& state);

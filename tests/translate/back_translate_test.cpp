@@ -189,7 +189,7 @@ TEST(BackTranslate, OutputsForTextPrintAndSearchAreNotFilled) {
     TranslateFixture f;
     f.ed.translate.output_purpose = purpose;
     f.ed.translate.no_end_marker = false;
-    f.ed.translate.line_end_mark = 0x819F;
+    f.ed.translate.line_end_mark = line_end_mark_unit(true);
     EXPECT_EQ(f.read("A"), "あ◆") << purpose;
   }
 }
