@@ -12,4 +12,17 @@ void speak_message(Editor& ed, std::string_view spoken) {
 
 void speech_pump(Editor& ed) { (void)ed; }
 
+bool speech_queue_idle(Editor& ed) {
+  (void)ed;
+  return false;
+}
+
+void speech_flush(Editor& ed) {
+  (void)ed;
+}
+
+void speech_request_stop(Editor& ed) {
+  (void)ed;
+}
+
 }  // namespace tevo

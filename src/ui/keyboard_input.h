@@ -29,6 +29,26 @@ InputResult ReadSixKeyInput(Editor& ed);
 // Loads the dot keys of `keyboard_type` and announces the layout.
 void SetKeyboardLayout(Editor& ed);
 
+// The parts of the readers, for the text-input reader and the tests.
+
+// The shift modifier from the matrix: GRPH (or SHIFT and CTRL) 08h, SHIFT FEh, CTRL FDh, else 0.
+uint8_t read_shift_modifier(Editor& ed);
+// The final character of a key: special keys get their codes, GRPH letters their legends.
+uint8_t TranslateKey(Editor& ed, uint8_t scan, uint8_t character, uint8_t modifier);
+// With CTRL held: finds the digit and sign keys the BIOS gives no character for. Changes
+// `character` to the key found; returns whether a key is present (a held key counts once).
+bool SenseCtrlKey(Editor& ed, uint8_t scan, uint8_t& character, bool present);
+
+// What the looks of one chord have found.
+struct ChordScan {
+  uint8_t dots = 0;  // bit i-1 for dot i
+  int kind = 0;      // 7 when NFER was held during the chord
+  int looks = 0;
+  bool space_beeped = false;
+};
+// One look at the key matrix; true while a dot key (or a key that holds a chord open) is down.
+bool ScanDotKeys(Editor& ed, ChordScan& chord);
+
 // One waiting key, taken without waiting; 0 when none. ESC (and STOP) give 1Bh.
 uint16_t PollKey(Editor& ed);
 // Whether a key is waiting in the key buffer.
