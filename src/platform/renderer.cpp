@@ -1,0 +1,309 @@
+#include "platform/renderer.h"
+
+#include <bit>
+#include <cstdio>
+
+#include "platform/braille_dots.h"
+#include "platform/cp932.h"
+
+namespace tevo::platform {
+namespace {
+
+constexpr const char* kFrameMark = "\xC2\xB7";  // '·', drawn faint
+
+void append_code_point(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+uint32_t first_code_point(std::string_view s) {
+  if (s.empty()) return 0;
+  const auto b = [&](size_t i) { return i < s.size() ? static_cast<uint8_t>(s[i]) : 0u; };
+  const uint32_t c = b(0);
+  if (c < 0x80) return c;
+  if (c < 0xE0) return ((c & 0x1F) << 6) | (b(1) & 0x3F);
+  if (c < 0xF0) return ((c & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  return ((c & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+}
+
+// Characters every terminal draws two columns wide (East Asian Wide and Fullwidth).
+bool always_wide(uint32_t cp) {
+  struct Range {
+    uint32_t first, last;
+  };
+  static constexpr Range kWide[] = {
+      {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+      {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+  };
+  for (const auto& r : kWide)
+    if (cp >= r.first && cp <= r.last) return true;
+  return false;
+}
+
+// The dots a glyph bitmap shows: a dot counts when its place holds a blob, not just the faint
+// point of the braille font.
+uint8_t dots_of_bitmap(const GlyphBitmap& g) {
+  uint8_t dots = 0;
+  for (int k = 0; k < 3; ++k) {
+    int left = 0, right = 0;
+    for (int row = 4 * k + 3; row <= 4 * k + 5; ++row) {
+      left += std::popcount(static_cast<unsigned>(g[row] >> 8));
+      right += std::popcount(static_cast<unsigned>(g[row] & 0xFF));
+    }
+    if (left >= 3) dots |= static_cast<uint8_t>(1 << k);
+    if (right >= 3) dots |= static_cast<uint8_t>(1 << (k + 3));
+  }
+  return dots;
+}
+
+}  // namespace
+
+Renderer::Renderer(const TextScreen& screen, Output output)
+    : screen_(screen), output_(std::move(output)) {}
+
+Renderer::Renderer(const TextScreen& screen, Terminal& terminal)
+    : Renderer(screen, Output{[&terminal](std::string_view s) { terminal.write(s); },
+                              [&terminal] { return terminal.size(); },
+                              [&terminal] { return terminal.epoch(); }}) {}
+
+void Renderer::glyph_unit(uint8_t trail, Unit& unit) const {
+  const uint8_t cell = static_cast<uint8_t>(trail - 0x7F);
+  if (cell == 0x20) {
+    unit.text = kFrameMark;
+    unit.style.dim = true;
+    unit.fit = Fit::unsure_in_two;
+    return;
+  }
+  const uint8_t dots = screen_.glyphs_loaded ? dots_of_bitmap(screen_.glyphs[glyph_index(trail)])
+                                             : braille_ascii_dots(cell);
+  unit.text.clear();
+  append_code_point(unit.text, 0x2800 + dots);
+  unit.fit = Fit::narrow_in_two;
+}
+
+std::string Renderer::double_byte_text(uint8_t lead, uint8_t trail) {
+  const uint16_t key = static_cast<uint16_t>(lead << 8 | trail);
+  auto it = double_byte_cache_.find(key);
+  if (it != double_byte_cache_.end()) return it->second;
+  const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+  std::string text = cp932_to_utf8(std::string_view(pair, 2)).value_or(std::string());
+  if (text.empty() || static_cast<uint8_t>(text[0]) < 0x20) text = "?";
+  double_byte_cache_.emplace(key, text);
+  return text;
+}
+
+void Renderer::build(Frame& frame) {
+  for (int r = 0; r < screen_.rows; ++r) {
+    const auto& cells = screen_.cells[r];
+    for (int c = 0; c < kScreenColumns; ++c) {
+      Unit& u = frame[r][c];
+      u = Unit{};
+      const uint8_t b = cells[c].byte;
+      const uint8_t a = cells[c].attribute;
+      const bool visible = (a & attr::visible) != 0;
+      if (visible) {
+        u.style.colour = static_cast<uint8_t>(((a & 0x40) ? 1 : 0) | ((a & 0x80) ? 2 : 0) |
+                                              ((a & 0x20) ? 4 : 0));
+        u.style.reverse = (a & attr::reverse) != 0;
+        u.style.blink = (a & attr::blink) != 0;
+        u.style.underline = (a & attr::underline) != 0;
+      }
+      if (is_sjis_lead(b) && c + 1 < kScreenColumns && is_sjis_trail(cells[c + 1].byte)) {
+        const uint8_t t = cells[c + 1].byte;
+        Unit& second = frame[r][c + 1];
+        if (!visible) {
+          u.text = " ";
+          second = u;
+          ++c;
+          continue;
+        }
+        if (b == kGlyphLead && is_glyph_trail(t)) {
+          glyph_unit(t, u);
+        } else {
+          u.text = double_byte_text(b, t);
+          if (u.text == "?") {
+            u.fit = Fit::narrow_in_two;
+          } else {
+            u.fit = always_wide(first_code_point(u.text)) ? Fit::wide : Fit::unsure_in_two;
+          }
+        }
+        second = Unit{};
+        second.style = u.style;
+        second.fit = u.fit;
+        second.second = true;
+        ++c;
+        continue;
+      }
+      if (!visible || b == 0x00) {
+        u.text = " ";
+      } else if (b >= 0x20 && b < 0x7F) {
+        u.text.assign(1, static_cast<char>(b));
+      } else if (is_halfwidth_kana(b)) {
+        append_code_point(u.text, 0xFF61 + (b - 0xA1));
+      } else {
+        u.text = "?";
+      }
+    }
+  }
+}
+
+void Renderer::move_to(std::string& out, int row, int column) {
+  if (row == at_row_ && column == at_column_) return;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "\x1b[%d;%dH", row + 1, column + 1);
+  out += buf;
+  at_row_ = row;
+  at_column_ = column;
+}
+
+void Renderer::set_style(std::string& out, const Style& s) {
+  if (style_known_ && s == style_) return;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "\x1b[0;%d%s%s%s%sm", 30 + s.colour, s.reverse ? ";7" : "",
+                s.blink ? ";5" : "", s.underline ? ";4" : "", s.dim ? ";2" : "");
+  out += buf;
+  style_ = s;
+  style_known_ = true;
+}
+
+void Renderer::draw_message(std::string& out, TerminalSize size) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
+                "端末が小さすぎます。%d x %d 以上に広げてください。\r\n"
+                "The terminal is too small: TEVO needs %d x %d, this one is %d x %d.",
+                kScreenColumns, screen_.rows, kScreenColumns, screen_.rows, size.columns,
+                size.rows);
+  out += buf;
+  at_row_ = at_column_ = -1;
+  style_known_ = false;
+  cursor_visible_ = 0;
+}
+
+void Renderer::draw_cursor(std::string& out) {
+  if (!screen_.cursor_visible) {
+    if (cursor_visible_ != 0) out += "\x1b[?25l";
+    cursor_visible_ = 0;
+    return;
+  }
+  const int row = std::clamp(screen_.cursor_row, 0, screen_.rows - 1);
+  const int column = std::clamp(screen_.cursor_column, 0, kScreenColumns - 1);
+  move_to(out, row, column);
+  const int form =
+      (screen_.cursor_shape == CursorShape::full ? 1 : 3) + (screen_.cursor_blink ? 0 : 1);
+  if (form != cursor_form_) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "\x1b[%d q", form);
+    out += buf;
+    cursor_form_ = form;
+  }
+  if (cursor_visible_ != 1) out += "\x1b[?25h";
+  cursor_visible_ = 1;
+}
+
+std::string Renderer::update() {
+  std::string out;
+  const TerminalSize size =
+      output_.size ? output_.size() : TerminalSize{kScreenRowsMax, kScreenColumns};
+  if (output_.epoch) {
+    const uint64_t e = output_.epoch();
+    if (e != last_epoch_) {
+      last_epoch_ = e;
+      valid_ = false;
+      cursor_visible_ = -1;
+      cursor_form_ = -1;
+    }
+  }
+  if (size != last_size_ || screen_.rows != last_rows_) valid_ = false;
+  last_size_ = size;
+  last_rows_ = screen_.rows;
+
+  if (size.rows < screen_.rows || size.columns < kScreenColumns) {
+    if (!too_small_ || !valid_) draw_message(out, size);
+    too_small_ = true;
+    valid_ = true;
+    return out;
+  }
+  if (too_small_) {
+    too_small_ = false;
+    valid_ = false;
+  }
+  if (!valid_) {
+    out += "\x1b[0m\x1b[2J";
+    style_known_ = false;
+    at_row_ = at_column_ = -1;
+    for (auto& row : frame_)
+      for (auto& u : row) u.known = false;
+    valid_ = true;
+  }
+
+  build(next_);
+  bool hidden = false;
+  for (int r = 0; r < screen_.rows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const Unit& u = next_[r][c];
+      if (u.second) continue;
+      const bool two = u.fit != Fit::narrow;
+      const bool changed = frame_[r][c] != u || (two && frame_[r][c + 1] != next_[r][c + 1]);
+      if (!changed) continue;
+      if (!hidden && cursor_visible_ != 0) {
+        out += "\x1b[?25l";  // no cursor trail while drawing
+        cursor_visible_ = 0;
+      }
+      hidden = true;
+      switch (u.fit) {
+        case Fit::narrow:
+        case Fit::wide:
+          move_to(out, r, c);
+          set_style(out, u.style);
+          out += u.text;
+          at_column_ = c + (two ? 2 : 1);
+          break;
+        case Fit::narrow_in_two:
+          move_to(out, r, c);
+          set_style(out, u.style);
+          out += u.text;
+          at_row_ = -1;  // an explicit move, whatever width the terminal gave it
+          move_to(out, r, c + 1);
+          out += ' ';
+          at_column_ = c + 2;
+          break;
+        case Fit::unsure_in_two:
+          // The blank first, so that a terminal drawing the character wide covers it.
+          move_to(out, r, c + 1);
+          set_style(out, u.style);
+          out += ' ';
+          at_row_ = -1;
+          move_to(out, r, c);
+          out += u.text;
+          at_row_ = -1;
+          break;
+      }
+      if (at_column_ >= kScreenColumns) at_row_ = -1;  // the terminal may hold a pending wrap
+    }
+  }
+  for (int r = 0; r < screen_.rows; ++r) frame_[r] = next_[r];
+  draw_cursor(out);
+  return out;
+}
+
+void Renderer::flush() {
+  std::string bytes = update();
+  if (!bytes.empty() && output_.write) output_.write(bytes);
+}
+
+std::string Renderer::cell_text(int row, int column) const {
+  if (row < 0 || row >= kScreenRowsMax || column < 0 || column >= kScreenColumns) return {};
+  return frame_[row][column].text;
+}
+
+}  // namespace tevo::platform

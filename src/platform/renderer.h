@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/terminal.h"
+#include "platform/text_screen.h"
+
+namespace tevo::platform {
+
+// Draws the text screen on a UTF-8 terminal. It keeps the frame last written and, on flush(),
+// writes only the cells that changed: cursor moves, SGR from the attribute (colour bits →
+// 30-37, reverse, blink, underline; a cell without the visible bit is blank) and the text.
+// Bytes become: ASCII as is; A1h..DFh → U+FF61..U+FF9F; the braille glyph codes (EBh, cell +
+// 7Fh) → U+2800 + dots, taken from the glyph bitmaps once they are loaded, else from the cell
+// (the blank cell's frame glyph is a faint '·'); other double-byte characters through CP932.
+// Where a terminal might draw a character one column wide in a two-column cell, the cell's
+// second column is written as a blank and the next write starts with an explicit cursor move,
+// so columns never drift. The cursor gets its place, shape (full = block, short = underline,
+// blinking or steady, DECSCUSR) and visibility (DECTCEM). The graphics plane's guide is not
+// drawn on a terminal (its state stays in TextScreen). A terminal smaller than 80 x rows gets a
+// message instead, and the screen comes back when it is large enough again.
+//
+// Call flush() whenever the program waits for a key (and after a SIGWINCH woke the wait).
+class Renderer {
+ public:
+  struct Output {
+    std::function<void(std::string_view)> write;
+    std::function<TerminalSize()> size;  // empty: always 80 x 25
+    std::function<uint64_t()> epoch;     // empty: never; a change redraws everything
+  };
+
+  Renderer(const TextScreen& screen, Output output);
+  // Draws on `terminal` (its write, size and epoch).
+  Renderer(const TextScreen& screen, Terminal& terminal);
+
+  void flush();
+  // The bytes flush() would write; the frame is taken as written.
+  std::string update();
+  // Forgets the frame: the next flush clears the terminal and draws everything.
+  void invalidate() { valid_ = false; }
+  bool too_small() const { return too_small_; }
+
+  // The text a cell shows (for tests): UTF-8, empty for the second column of a double-width
+  // cell.
+  std::string cell_text(int row, int column) const;
+
+ private:
+  struct Style {
+    uint8_t colour = 7;  // ANSI colour index 0..7
+    bool reverse = false, blink = false, underline = false, dim = false;
+    bool operator==(const Style&) const = default;
+  };
+  enum class Fit : uint8_t {
+    narrow,         // one column, always drawn one column wide (ASCII, half-width kana)
+    wide,           // two columns, always drawn two wide (kanji, kana, full-width forms)
+    narrow_in_two,  // two columns, drawn one wide (braille)
+    unsure_in_two,  // two columns, drawn one or two wide depending on the terminal
+  };
+  struct Unit {
+    std::string text;  // empty in the second column of a two-column unit
+    Style style;
+    Fit fit = Fit::narrow;
+    bool second = false;  // the second column of a two-column unit
+    bool known = true;    // false: what the terminal shows here is not known
+    bool operator==(const Unit&) const = default;
+  };
+  using Frame = std::array<std::array<Unit, kScreenColumns>, kScreenRowsMax>;
+
+  void build(Frame& frame);
+  void glyph_unit(uint8_t trail, Unit& unit) const;
+  std::string double_byte_text(uint8_t lead, uint8_t trail);
+  void move_to(std::string& out, int row, int column);
+  void set_style(std::string& out, const Style& style);
+  void draw_message(std::string& out, TerminalSize size);
+  void draw_cursor(std::string& out);
+
+  const TextScreen& screen_;
+  Output output_;
+  Frame frame_{};
+  Frame next_{};
+  bool valid_ = false;
+  bool too_small_ = false;
+  TerminalSize last_size_{};
+  int last_rows_ = 0;
+  uint64_t last_epoch_ = 0;
+  // What the terminal is known to be set to; -1 / unknown after a full clear.
+  int at_row_ = -1, at_column_ = -1;
+  bool style_known_ = false;
+  Style style_{};
+  int cursor_visible_ = -1;  // -1 unknown
+  int cursor_form_ = -1;     // DECSCUSR value, -1 unknown
+  std::unordered_map<uint16_t, std::string> double_byte_cache_;
+};
+
+}  // namespace tevo::platform

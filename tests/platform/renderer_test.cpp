@@ -1,0 +1,285 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/braille_dots.h"
+#include "platform/cp932.h"
+#include "support/screen_dump.h"
+#include "support/vterm_terminal.h"
+
+namespace tevo::platform {
+namespace {
+
+std::string glyph(uint8_t cell) {
+  return {static_cast<char>(kGlyphLead), static_cast<char>(glyph_trail(cell))};
+}
+
+// A screen glyph drawn the way the editor draws them: three pattern rows a dot, faint points
+// under missing dots with the braille font.
+GlyphBitmap glyph_bitmap(uint8_t dots, bool faint) {
+  GlyphBitmap g{};
+  for (int k = 0; k < 3; ++k) {
+    const int top = 4 * k + 3;
+    if (faint) g[top + 1] |= 0x0410;
+    if (dots & (1 << k)) {
+      g[top] |= 0x0600, g[top + 1] |= 0x0F00, g[top + 2] |= 0x0600;
+    }
+    if (dots & (1 << (k + 3))) {
+      g[top] |= 0x0030, g[top + 1] |= 0x0078, g[top + 2] |= 0x0030;
+    }
+  }
+  return g;
+}
+
+TEST(RendererTest, NothingChangedWritesNothing) {
+  TextScreen screen;
+  std::string written;
+  Renderer r(screen, Renderer::Output{[&](std::string_view s) { written += s; }, {}, {}});
+  screen.put(0, 0, "hello", attr::white);
+  r.flush();
+  EXPECT_NE(written.find("hello"), std::string::npos);
+  written.clear();
+  r.flush();
+  EXPECT_EQ(written, "");
+  screen.put_byte(0, 1, 'a', attr::white);
+  r.flush();
+  EXPECT_EQ(written, "\x1b[?25l\x1b[1;2Ha\x1b[1;1H\x1b[?25h");  // one cell, cursor back home
+}
+
+#if TEVO_HAVE_VTERM
+
+using test::VtermTerminal;
+
+// Checks every cell of the emulated terminal against the text screen.
+void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
+  for (int r = 0; r < screen.rows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+      const ScreenCell& cell = screen.cells[r][c];
+      const bool pair = is_sjis_lead(cell.byte) && c + 1 < kScreenColumns &&
+                        is_sjis_trail(screen.cells[r][c + 1].byte);
+      std::string want = test::screen_cells(screen, r, c, pair ? 2 : 1);
+      if (pair && cell.byte == kGlyphLead && screen.cells[r][c + 1].byte == glyph_trail(0x20))
+        want = "·";
+      if (want == "\uFFFD" || want == "\uFFFD\uFFFD") want = "?";
+      if (cell.byte == 0) want = " ";
+      const bool visible = cell.attribute & attr::visible;
+      if (!visible) want = " ";
+      const test::VtermCell got = term.cell(r, c);
+      EXPECT_EQ(got.text, want);
+      if (visible) {
+        const uint8_t a = cell.attribute;
+        const int colour = ((a & 0x40) ? 1 : 0) | ((a & 0x80) ? 2 : 0) | ((a & 0x20) ? 4 : 0);
+        EXPECT_EQ(got.fg, colour);
+        EXPECT_EQ(got.reverse, (a & attr::reverse) != 0);
+        EXPECT_EQ(got.blink, (a & attr::blink) != 0);
+        EXPECT_EQ(got.underline, (a & attr::underline) != 0);
+      }
+      if (pair) {
+        ++c;
+        if (got.width == 1) {
+          EXPECT_EQ(term.cell(r, c).text, " ");  // the second column is blank
+        }
+      }
+    }
+  }
+}
+
+struct RenderedTest : testing::Test {
+  TextScreen screen;
+  VtermTerminal term{25, 80};
+  TerminalSize size{25, 80};
+  uint64_t epoch = 0;
+  std::string last;
+  Renderer renderer{screen, Renderer::Output{[this](std::string_view s) {
+                                               last = s;
+                                               term.feed(s);
+                                             },
+                                             [this] { return size; }, [this] { return epoch; }}};
+};
+
+// Every kind of cell: status line, all 64 glyphs, half-width kana, kanji and the end markers,
+// every colour with every attribute, hidden cells and bytes that are not text.
+void fill_every_kind(TextScreen& s) {
+  s.put(0, 0, "  1P   1:1  T f  " + sj("挿入") + " Sp1 BkOn WlOn", 0xA5);
+  for (int i = 0; i < 64; ++i)
+    s.put(1 + i / 40, (i % 40) * 2, glyph(static_cast<uint8_t>(0x20 + i)), 0x81);
+  std::string kana;
+  for (int b = 0xA1; b <= 0xDF; ++b) kana += static_cast<char>(b);
+  s.put(3, 0, kana, 0xC1);
+  s.put(4, 0, sj("漢字かなカナ、。「」◆◇＿・　▼①Ⅰ㍉№∵"), 0xE1);
+  for (int colour = 0; colour < 8; ++colour) {
+    for (int extra = 0; extra < 8; ++extra) {
+      const uint8_t a = static_cast<uint8_t>(colour << 5 | extra << 1 | 1);
+      s.put(5 + colour, extra * 4, "ab", a);
+      s.put(5 + colour, extra * 4 + 2, sj("字"), a);
+    }
+  }
+  s.put(14, 0, "hidden", 0x40);
+  s.put(14, 10, sj("隠") + glyph(0x41), 0x80);
+  s.put(15, 0, std::string("\x80\xA0\xFD\x7F\x01", 5) + "x" + std::string("\x81\x20", 2) + "y",
+        0xE1);
+  s.put(16, 0, std::string("\xEB\x41\xEB\x9F\xEB\xE0", 6), 0xE1);  // glyph lead without a glyph
+  s.put(24, 0, sj(" 保管 ") + " " + sj("ｶﾅ<>点"), 0xA5);
+}
+
+TEST_F(RenderedTest, ShowsEveryKindOfCell) {
+  fill_every_kind(screen);
+  renderer.flush();
+  expect_shows(screen, term);
+}
+
+TEST_F(RenderedTest, GlyphDotsComeFromTheLoadedBitmaps) {
+  for (bool faint : {false, true}) {
+    SCOPED_TRACE(faint ? "braille font" : "plain");
+    for (int i = 0; i < 64; ++i) {
+      screen.glyphs[i] = glyph_bitmap(braille_ascii_dots(static_cast<uint8_t>(0x20 + i)), faint);
+      screen.put(1 + i / 40, (i % 40) * 2, glyph(static_cast<uint8_t>(0x20 + i)), 0x81);
+    }
+    screen.glyphs_loaded = true;
+    screen.touch();
+    renderer.flush();
+    expect_shows(screen, term);
+  }
+  // The bitmap, not the cell, decides once loaded.
+  screen.glyphs[glyph_index(glyph_trail('A'))] = glyph_bitmap(0x3F, false);
+  renderer.flush();
+  EXPECT_EQ(term.cell(1, 2 * (0x41 - 0x20)).text, "⠿");
+}
+
+TEST_F(RenderedTest, PartialUpdatesKeepTheTerminalExact) {
+  fill_every_kind(screen);
+  renderer.flush();
+  // Shifts between one- and two-column cells, over glyphs, kanji and ambiguous characters.
+  struct Change {
+    int row, column;
+    std::string bytes;
+    uint8_t attribute;
+  };
+  const Change changes[] = {
+      {1, 1, "x", 0x81},                      // the second half of a glyph
+      {1, 4, sj("漢"), 0xE1},                 // a kanji over a glyph
+      {4, 1, sj("◆字"), 0x45},                // straddling two kanji
+      {4, 0, "ab", 0xE1},                     // then narrow over the pieces
+      {3, 10, sj("◇"), 0x85},                 // over half-width kana
+      {5, 2, "zz", 0x21},                     // attribute and text
+      {2, 0, glyph('=') + glyph(','), 0x89},  // underlined glyphs
+      {0, 79, "E", 0xA5},                     // the last column
+      {24, 78, sj("字"), 0xA5},
+  };
+  for (const auto& ch : changes) {
+    SCOPED_TRACE(testing::Message() << "change at " << ch.row << "," << ch.column);
+    screen.put(ch.row, ch.column, ch.bytes, ch.attribute);
+    renderer.flush();
+    expect_shows(screen, term);
+  }
+  screen.set_attribute(5, 0, 80, 0x47);  // attributes alone
+  renderer.flush();
+  expect_shows(screen, term);
+}
+
+TEST_F(RenderedTest, RandomScreensNeverDrift) {
+  std::mt19937 rng(12345);
+  const std::string pieces[] = {"a",
+                                "Z",
+                                "\xB1",
+                                sj("漢"),
+                                sj("◆"),
+                                sj("◇"),
+                                sj("＿"),
+                                sj("①"),
+                                glyph('A'),
+                                glyph(' '),
+                                glyph('='),
+                                std::string("\xEB", 1),
+                                std::string("\x81", 1),
+                                " "};
+  const uint8_t attributes[] = {0xE1, 0x81, 0xA5, 0x41, 0x89, 0x23, 0xC3, 0x00, 0x61};
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const int changes = round == 0 ? 400 : 1 + static_cast<int>(rng() % 30);
+    for (int i = 0; i < changes; ++i) {
+      const int row = static_cast<int>(rng() % 25), column = static_cast<int>(rng() % 80);
+      screen.put(row, column, pieces[rng() % std::size(pieces)],
+                 attributes[rng() % std::size(attributes)]);
+    }
+    renderer.flush();
+    expect_shows(screen, term);
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
+TEST_F(RenderedTest, CursorPlaceShapeAndVisibility) {
+  struct Case {
+    CursorShape shape;
+    bool blink, visible;
+    int vterm_shape;
+  };
+  const Case cases[] = {
+      {CursorShape::full, true, true, 1},    {CursorShape::short_, true, true, 2},
+      {CursorShape::short_, false, true, 2}, {CursorShape::full, false, true, 1},
+      {CursorShape::full, false, false, 1},
+  };
+  int row = 3;
+  for (const auto& c : cases) {
+    screen.cursor_shape = c.shape;
+    screen.cursor_blink = c.blink;
+    screen.cursor_visible = c.visible;
+    screen.cursor_row = row;
+    screen.cursor_column = 2 * row;
+    renderer.flush();
+    EXPECT_EQ(term.cursor_visible(), c.visible);
+    if (!c.visible) continue;
+    EXPECT_EQ(term.cursor_shape(), c.vterm_shape);
+    EXPECT_EQ(term.cursor_blink(), c.blink);
+    EXPECT_EQ(term.cursor_row(), row);
+    EXPECT_EQ(term.cursor_column(), 2 * row);
+    ++row;
+  }
+}
+
+TEST_F(RenderedTest, SmallTerminalGetsAMessageUntilEnlarged) {
+  fill_every_kind(screen);
+  size = {24, 80};
+  renderer.flush();
+  EXPECT_TRUE(renderer.too_small());
+  EXPECT_NE(term.text().find("too small"), std::string::npos);
+  EXPECT_FALSE(term.cursor_visible());
+  screen.put(10, 0, "typed while small", 0xE1);
+  renderer.flush();  // still small: nothing drawn
+  EXPECT_EQ(term.text().find("typed"), std::string::npos);
+  size = {30, 100};
+  renderer.flush();
+  EXPECT_FALSE(renderer.too_small());
+  expect_shows(screen, term);
+  EXPECT_EQ(term.row(26), "");
+
+  screen.set_rows(20);  // 20-line mode needs only 20 rows
+  screen.put(19, 0, "last row", 0xE1);
+  size = {20, 80};
+  renderer.flush();
+  EXPECT_FALSE(renderer.too_small());
+  expect_shows(screen, term);
+}
+
+TEST_F(RenderedTest, LostTerminalContentsAreDrawnAgain) {
+  fill_every_kind(screen);
+  renderer.flush();
+  term.feed("\x1b[2J\x1b[?25l");  // another program used the terminal
+  ++epoch;
+  renderer.flush();
+  expect_shows(screen, term);
+  EXPECT_TRUE(term.cursor_visible());
+  term.feed("\x1b[2J");
+  renderer.invalidate();
+  renderer.flush();
+  expect_shows(screen, term);
+}
+
+#endif
+
+}  // namespace
+}  // namespace tevo::platform

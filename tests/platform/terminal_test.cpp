@@ -1,0 +1,208 @@
+#include "platform/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/break_flag.h"
+#include "support/vterm_terminal.h"
+
+namespace tevo::platform {
+namespace {
+
+// Child side helpers: the child may not use gtest, only plain calls.
+char read_byte() {
+  char b = 0;
+  while (::read(0, &b, 1) != 1) {
+  }
+  return b;
+}
+
+bool wait_wake(const Terminal& t, int ms) {
+  pollfd pfd{t.wake_fd(), POLLIN, 0};
+  int r;
+  do r = ::poll(&pfd, 1, ms);  // a signal interrupts the poll after filling the pipe
+  while (r < 0 && errno == EINTR);
+  return r == 1;
+}
+
+void say(Terminal& t, const std::string& s) {
+  t.write(s + "\r\n");
+}
+
+TEST(TerminalTest, RefusesWhatIsNotATerminal) {
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    Terminal t;
+    std::string error;
+    ::_exit(!t.open(&error) && !error.empty() && !t.is_open() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+#if TEVO_HAVE_VTERM
+
+using test::VtermTerminal;
+
+TEST(TerminalTest, RawModeAlternateScreenAndBackAgain) {
+  VtermTerminal term;
+  ASSERT_TRUE(term.start_function([] {
+    termios before{}, after{};
+    ::tcgetattr(0, &before);
+    Terminal t;
+    if (!t.open()) return 10;
+    say(t, "ready");
+    std::string got;
+    for (int i = 0; i < 4; ++i) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(read_byte()));
+      got += hex;
+    }
+    say(t, got);
+    read_byte();
+    t.restore();
+    t.restore();  // twice is harmless
+    ::tcgetattr(0, &after);
+    const bool same = before.c_iflag == after.c_iflag && before.c_oflag == after.c_oflag &&
+                      before.c_lflag == after.c_lflag && before.c_cflag == after.c_cflag;
+    const char* text = same ? "mode restored\n" : "mode differs\n";
+    return ::write(1, text, std::strlen(text)) > 0 ? 0 : 11;
+  }));
+  ASSERT_TRUE(term.wait_for_text("ready"));
+  EXPECT_TRUE(term.alt_screen());
+  EXPECT_FALSE(term.cursor_visible());
+  term.send("\x03\x13\x11\x1a");  // CTRL+C, S, Q, Z arrive as bytes
+  EXPECT_TRUE(term.wait_for_text("03 13 11 1A"));
+  term.send("q");
+  int status = 0;
+  ASSERT_TRUE(term.wait_exit(5000, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(term.wait_for_text("mode restored", 1000)) << term.text();
+  EXPECT_FALSE(term.alt_screen());
+  EXPECT_TRUE(term.cursor_visible());
+}
+
+TEST(TerminalTest, EveryWayOutGivesTheTerminalBack) {
+  const int signals[] = {SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+  for (int sig : signals) {
+    SCOPED_TRACE(strsignal(sig));
+    const bool from_outside = sig == SIGTERM || sig == SIGHUP;
+    VtermTerminal term;
+    ASSERT_TRUE(term.start_function([sig, from_outside] {
+      rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      Terminal t;
+      if (!t.open()) return 10;
+      t.write("\x1b[>15u");
+      t.set_kitty_pushed(true);
+      say(t, "ready");
+      if (from_outside) {
+        while (true) ::pause();
+      }
+      read_byte();
+      ::raise(sig);
+      return 12;
+    }));
+    ASSERT_TRUE(term.wait_for_text("ready"));
+    EXPECT_TRUE(term.alt_screen());
+    if (from_outside) {
+      ::kill(term.pid(), sig);
+    } else {
+      term.send("x");
+    }
+    int status = 0;
+    ASSERT_TRUE(term.wait_exit(5000, &status));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_FALSE(term.alt_screen());
+    EXPECT_TRUE(term.cursor_visible());
+    const std::string& out = term.output();
+    const size_t pop = out.rfind("\x1b[<u");
+    ASSERT_NE(pop, std::string::npos);
+    EXPECT_LT(pop, out.rfind("\x1b[?1049l"));  // the kitty flags go first
+    EXPECT_LT(out.rfind("\x1b[>15u"), pop);
+  }
+}
+
+TEST(TerminalTest, InterruptSetsTheBreakFlagAndResizeWakesTheWait) {
+  VtermTerminal term;
+  ASSERT_TRUE(term.start_function([] {
+    Terminal t;
+    if (!t.open()) return 10;
+    break_flag = false;
+    say(t, "ready");
+    const bool woke = wait_wake(t, 5000);
+    t.drain_wake();
+    say(t, std::string("interrupt woke=") + (woke ? "1" : "0") + " break=" +
+               (break_flag.load() ? "1" : "0") + " resized=" + (t.take_resized() ? "1" : "0"));
+    const bool woke_again = wait_wake(t, 5000);
+    t.drain_wake();
+    const TerminalSize s = t.size();
+    const bool resized = t.take_resized();
+    say(t, "winch woke=" + std::to_string(woke_again) + " resized=" + std::to_string(resized) +
+               " again=" + std::to_string(t.take_resized()) + " size=" + std::to_string(s.rows) +
+               "x" + std::to_string(s.columns));
+    read_byte();
+    return 0;
+  }));
+  ASSERT_TRUE(term.wait_for_text("ready"));
+  ::kill(term.pid(), SIGINT);
+  EXPECT_TRUE(term.wait_for_text("interrupt woke=1 break=1 resized=0")) << term.text();
+  term.resize(30, 100);
+  EXPECT_TRUE(term.wait_for_text("winch woke=1 resized=1 again=0 size=30x100")) << term.text();
+  term.send("x");
+  int status = 0;
+  ASSERT_TRUE(term.wait_exit(5000, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(TerminalTest, SuspendGivesBackAndResumeTakesAgainWithTheKittyFlags) {
+  VtermTerminal term;
+  ASSERT_TRUE(term.start_function([] {
+    Terminal t;
+    if (!t.open()) return 10;
+    t.write("\x1b[>11u");
+    t.set_kitty_pushed(true, "\x1b[>11u");
+    const uint64_t epoch = t.epoch();
+    t.suspend();
+    ::write(1, "other program\r\n", 15);
+    t.resume();
+    say(t, "epoch moved=" + std::to_string(t.epoch() != epoch));
+    read_byte();
+    return 0;
+  }));
+  ASSERT_TRUE(term.wait_for_text("epoch moved=1"));
+  EXPECT_TRUE(term.alt_screen());
+  EXPECT_FALSE(term.cursor_visible());
+  const std::string& out = term.output();
+  const size_t other = out.find("other program");
+  ASSERT_NE(other, std::string::npos);
+  EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  EXPECT_LT(out.find("\x1b[?1049l"), other);
+  EXPECT_GT(out.rfind("\x1b[?1049h"), other);
+  EXPECT_GT(out.rfind("\x1b[>11u"), out.rfind("\x1b[?1049h"));
+  term.send("x");
+  ASSERT_TRUE(term.wait_exit());
+  EXPECT_FALSE(term.alt_screen());
+}
+
+#endif
+
+}  // namespace
+}  // namespace tevo::platform
