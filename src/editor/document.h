@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tevo {
 
@@ -34,6 +35,8 @@ struct DocumentState {
   bool store_overflowed = false;
   int range_first_page = 1;  // the page range of range operations (printing, write-out, ...)
   int range_last_page = 1;
+  std::string document_name;  // CP932 path of the data file
+  int document_number = 0;    // which document is being edited (the status line shows it + 1)
 };
 
 }  // namespace tevo

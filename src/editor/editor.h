@@ -5,6 +5,7 @@
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
 #include "platform/platform.h"
+#include "print/printer_port.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "translate/translate_state.h"
@@ -28,6 +29,7 @@ struct Editor {
   ScreenState screen;
   PromptState prompt;
   TranslateState translate;
+  PrinterPortState printer;
 };
 
 }  // namespace tevo
