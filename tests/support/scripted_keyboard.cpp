@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/break_flag.h"
-#include "platform/console_keys.h"
 #include "platform/pc98_keys.h"
 
 namespace tevo::test {
@@ -82,7 +81,7 @@ void ScriptedKeyboard::apply(const Step& step) {
         if (!key) key = BiosKey{step.scan, 0};
         key->character = uint8_t(step.character);
       }
-      if (key) queue_.push_back(Entry{false, *key, 0});
+      if (key) queue_.push_key(*key);
       // The STOP key raises the break interrupt as well as entering the buffer.
       if (step.scan == platform::scan::stop) break_flag = true;
       break;
@@ -91,10 +90,10 @@ void ScriptedKeyboard::apply(const Step& step) {
       held_[group] &= uint8_t(~bit);
       break;
     case Step::console:
-      for (char c : step.text) queue_.push_back(Entry{true, {}, uint8_t(c)});
+      queue_.push_console(step.text);
       break;
     case Step::bios:
-      queue_.push_back(Entry{false, BiosKey{step.scan, uint8_t(step.character)}, 0});
+      queue_.push_key(BiosKey{step.scan, uint8_t(step.character)});
       break;
     case Step::stop:
       break_flag = true;
@@ -121,36 +120,19 @@ bool ScriptedKeyboard::any_held() const {
   return std::any_of(std::begin(held_), std::end(held_), [](uint8_t g) { return g != 0; });
 }
 
-std::optional<size_t> ScriptedKeyboard::first_key() const {
-  for (size_t i = 0; i < queue_.size(); ++i)
-    if (!queue_[i].console) return i;
-  return std::nullopt;
-}
-
-bool ScriptedKeyboard::console_has_bytes() const {
-  if (!console_pending_.empty()) return true;
-  return std::any_of(queue_.begin(), queue_.end(), [&](const Entry& e) {
-    return e.console || !platform::console_bytes(e.key, definitions_).empty();
-  });
-}
-
 // ---- platform::Keyboard ----
 
 BiosKey ScriptedKeyboard::read() {
   apply_due();
-  while (!first_key()) {
+  while (!queue_.has_key()) {
     if (!advance_to_next_step()) throw ScriptExhausted();
   }
-  const size_t i = *first_key();
-  BiosKey key = queue_[i].key;
-  queue_.erase(queue_.begin() + long(i));
-  return key;
+  return *queue_.pop_key();
 }
 
 std::optional<BiosKey> ScriptedKeyboard::look() {
   apply_due();
-  if (auto i = first_key()) return queue_[*i].key;
-  return std::nullopt;
+  return queue_.peek_key();
 }
 
 uint8_t ScriptedKeyboard::shift_status() {
@@ -177,16 +159,12 @@ uint8_t ScriptedKeyboard::matrix_group(int group) {
 
 std::optional<BiosKey> ScriptedKeyboard::read_if_waiting() {
   apply_due();
-  auto i = first_key();
-  if (!i) return std::nullopt;
-  BiosKey key = queue_[*i].key;
-  queue_.erase(queue_.begin() + long(*i));
-  return key;
+  return queue_.pop_key();
 }
 
 void ScriptedKeyboard::wait_for_input(int timeout_ms) {
   apply_due();
-  if (break_flag || !queue_.empty() || !console_pending_.empty()) return;
+  if (break_flag || queue_.has_key() || queue_.console_waiting(definitions_)) return;
   if (steps_.empty()) throw ScriptExhausted();
   const uint64_t next = steps_.front().at_ms;
   if (timeout_ms >= 0 && next > clock_.now_ms() + uint64_t(timeout_ms)) {
@@ -199,30 +177,14 @@ void ScriptedKeyboard::wait_for_input(int timeout_ms) {
 uint8_t ScriptedKeyboard::console_read() {
   apply_due();
   for (;;) {
-    if (!console_pending_.empty()) {
-      uint8_t b = console_pending_.front();
-      console_pending_.pop_front();
-      last_from_key_ = true;
-      return b;
-    }
-    if (queue_.empty()) {
-      if (!advance_to_next_step()) throw ScriptExhausted();
-      continue;
-    }
-    Entry e = queue_.front();
-    queue_.pop_front();
-    if (e.console) {
-      last_from_key_ = false;
-      return e.byte;
-    }
-    for (char c : platform::console_bytes(e.key, definitions_))
-      console_pending_.push_back(uint8_t(c));
+    if (auto b = queue_.pop_console(definitions_)) return *b;
+    if (!advance_to_next_step()) throw ScriptExhausted();
   }
 }
 
 bool ScriptedKeyboard::console_input_waiting() {
   apply_due();
-  return console_has_bytes();
+  return queue_.console_waiting(definitions_);
 }
 
 }  // namespace tevo::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "support/virtual_clock.h"
 
@@ -68,7 +69,9 @@ class ScriptedKeyboard : public platform::Keyboard {
   void wait_for_input(int timeout_ms = -1) override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
-  std::optional<bool> console_byte_from_key() const override { return last_from_key_; }
+  std::optional<bool> console_byte_from_key() const override {
+    return queue_.last_from_key();
+  }
   platform::KeyDefinitions key_definitions() const override { return definitions_; }
   void set_key_definitions(const platform::KeyDefinitions& table) override {
     definitions_ = table;
@@ -83,27 +86,16 @@ class ScriptedKeyboard : public platform::Keyboard {
     int character;  // -1: from the key table
     std::string text;
   };
-  // One entry of the buffer that the BIOS and the DOS console share: a key, or a byte of text
-  // from an input method (seen only by the console).
-  struct Entry {
-    bool console;
-    platform::BiosKey key;
-    uint8_t byte;
-  };
   void queue(Step::Kind kind, uint8_t scan, int character, std::string text, uint32_t after);
   void apply(const Step& step);
   void apply_due();
   bool advance_to_next_step();  // false when none left
   bool any_held() const;
-  std::optional<size_t> first_key() const;  // index of the first BIOS key in the queue
-  bool console_has_bytes() const;
 
   VirtualClock& clock_;
   uint64_t script_end_ = 0;  // time of the last queued step
   std::deque<Step> steps_;
-  std::deque<Entry> queue_;
-  std::deque<uint8_t> console_pending_;  // the rest of a key's bytes being read by the console
-  bool last_from_key_ = false;  // the last console byte came from a key's definition
+  platform::KeyQueue queue_;  // the buffer the BIOS and the console share
   uint8_t held_[16] = {};
   uint8_t latched_[16] = {};  // pressed since the previous look
   uint8_t look_[16] = {};     // what the current look sees

@@ -1,0 +1,158 @@
+#include "platform/key_matrix.h"
+
+#include <algorithm>
+
+#include "platform/keyboard.h"
+#include "platform/pc98_keys.h"
+
+namespace tevo::platform {
+namespace {
+constexpr int modifier_group = 0x0E;
+constexpr uint8_t lock_bits = 0x06;  // CAPS, kana
+constexpr int nfer_group = scan::nfer >> 3;
+constexpr uint8_t nfer_bit = uint8_t(1u << (scan::nfer & 7));
+
+bool is_shift_key(uint8_t scan) {
+  return scan == scan::shift || scan == scan::ctrl || scan == scan::grph || scan == scan::nfer;
+}
+}  // namespace
+
+void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms, bool keys) {
+  if (!e.console.empty()) return;
+  const bool repeat = e.action == PcKeyEvent::repeat;
+  if (e.action == PcKeyEvent::release) {
+    if (keys && !e.nfer_latch) release(e.scan);
+    return;
+  }
+  if (e.nfer_latch) {
+    if (!repeat) latch_nfer();
+    return;
+  }
+  if (!keys) {
+    if (e.scan == scan::caps || e.scan == scan::kana) press(e.scan, now_ms, e.exact, repeat);
+    return;
+  }
+  press(e.scan, now_ms, e.exact, repeat);
+  static constexpr struct {
+    uint8_t bit, scan;
+  } shifts[] = {{shift_bit::shift, scan::shift},
+                {shift_bit::ctrl, scan::ctrl},
+                {shift_bit::grph, scan::grph}};
+  for (const auto& s : shifts) {
+    if (e.shift & s.bit) {
+      // The terminal said it was held; without its own report it is held like the key.
+      if (!held(s.scan, now_ms)) press(s.scan, now_ms, false);
+    } else if (e.exact && !is_shift_key(e.scan)) {
+      release(s.scan);
+    }
+  }
+}
+
+void KeyMatrix::press(uint8_t scan, uint64_t now_ms, bool exact, bool repeat) {
+  if (scan >= 0x80) return;
+  const int g = matrix_group_of(scan);
+  const uint8_t bit = matrix_bit_of(scan);
+  if (scan == scan::caps || scan == scan::kana) {
+    if (!repeat) locks_ ^= bit;
+    return;
+  }
+  if (scan == scan::nfer && !exact) {
+    if (!repeat) latch_nfer();
+    return;
+  }
+  if (exact) {
+    exact_[g] |= bit;
+    last_seen_[scan] = now_ms;
+  } else
+    expires_[scan] = std::max(expires_[scan], now_ms + uint64_t(std::max(hold_time_ms_, 1)));
+  latched_[g] |= bit;
+}
+
+void KeyMatrix::release(uint8_t scan) {
+  if (scan >= 0x80) return;
+  exact_[matrix_group_of(scan)] &= uint8_t(~matrix_bit_of(scan));
+}
+
+void KeyMatrix::latch_nfer() {
+  nfer_latch_ = nfer_latch_ == Latch::off ? Latch::armed : Latch::off;
+}
+
+void KeyMatrix::release_all() {
+  std::fill(std::begin(exact_), std::end(exact_), uint8_t(0));
+  std::fill(std::begin(expires_), std::end(expires_), uint64_t(0));
+}
+
+void KeyMatrix::set_exact(const uint8_t down[16], const uint8_t pressed[16]) {
+  for (int g = 0; g < 16; ++g) {
+    exact_[g] = down[g];
+    latched_[g] |= pressed[g];
+    for (int b = 0; b < 8; ++b) last_seen_[g * 8 + b] = UINT64_MAX / 2;  // a device never lies
+  }
+  exact_[modifier_group] &= uint8_t(~lock_bits);  // the locks are kept here, not as keys
+  latched_[modifier_group] &= uint8_t(~lock_bits);
+}
+
+uint8_t KeyMatrix::current(int g, uint64_t now_ms) const {
+  uint8_t bits = 0;
+  for (int b = 0; b < 8; ++b) {
+    const int s = g * 8 + b;
+    const bool exact = exact_[g] & (1u << b);
+    if ((exact && (is_shift_key(uint8_t(s)) || now_ms < last_seen_[s] + stale_ms)) ||
+        expires_[s] > now_ms)
+      bits |= uint8_t(1u << b);
+  }
+  if (g == modifier_group) bits = uint8_t((bits & ~lock_bits) | locks_);
+  return bits;
+}
+
+uint8_t KeyMatrix::look(uint64_t now_ms) {
+  bool other_key = false;
+  for (int g = 0; g < 16; ++g) {
+    view_[g] = current(g, now_ms) | latched_[g];
+    latched_[g] = 0;
+    const uint8_t keys = g == modifier_group ? 0
+                         : g == nfer_group   ? view_[g] & ~nfer_bit
+                                             : view_[g];
+    if (keys) other_key = true;
+  }
+  if (nfer_latch_ != Latch::off) {
+    if (other_key) {
+      nfer_latch_ = Latch::shown;
+      view_[nfer_group] |= nfer_bit;
+    } else if (nfer_latch_ == Latch::shown) {
+      nfer_latch_ = Latch::off;  // the chord it was for is over
+    }
+  }
+  return view_[0];
+}
+
+uint8_t KeyMatrix::group(int g, uint64_t now_ms) const {
+  if (g < 0 || g > 15) return 0;
+  return view_[g] | current(g, now_ms) | latched_[g];
+}
+
+uint8_t KeyMatrix::shift_status(uint64_t now_ms) const {
+  return current(modifier_group, now_ms) & 0x1F;
+}
+
+bool KeyMatrix::any_down(uint64_t now_ms) const {
+  for (int g = 0; g < 16; ++g) {
+    const uint8_t mask = g == modifier_group ? uint8_t(~lock_bits) : uint8_t(0xFF);
+    if ((current(g, now_ms) | latched_[g]) & mask) return true;
+  }
+  return false;
+}
+
+bool KeyMatrix::held(uint8_t scan, uint64_t now_ms) const {
+  if (scan >= 0x80) return false;
+  return (current(matrix_group_of(scan), now_ms) & matrix_bit_of(scan)) != 0;
+}
+
+std::optional<uint64_t> KeyMatrix::next_expiry(uint64_t now_ms) const {
+  std::optional<uint64_t> next;
+  for (uint64_t t : expires_)
+    if (t > now_ms && (!next || t < *next)) next = t;
+  return next;
+}
+
+}  // namespace tevo::platform
