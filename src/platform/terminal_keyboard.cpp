@@ -1,0 +1,226 @@
+#include "platform/terminal_keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/break_flag.h"
+
+namespace tevo::platform {
+namespace {
+
+void on_sigint(int) {
+  break_flag = true;
+}
+
+}  // namespace
+
+void install_break_on_sigint() {
+  struct sigaction sa {};
+  sa.sa_handler = on_sigint;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no restart: a waiting poll returns and the readers see the flag
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+TerminalKeyboard::TerminalKeyboard(int input_fd, Writer write, Clock& clock,
+                                   TerminalKeyboardOptions options)
+    : fd_(input_fd),
+      write_(std::move(write)),
+      clock_(clock),
+      options_(std::move(options)),
+      decoder_(options_.esc_timeout_ms),
+      matrix_(std::clamp(options_.hold_time_ms, 10, 1000)) {}
+
+TerminalKeyboard::~TerminalKeyboard() {
+  stop();
+}
+
+void TerminalKeyboard::start() {
+  if (!options_.evdev_device.empty() && !evdev_) {
+    evdev_ = EvdevMatrix::open(options_.evdev_device, options_.key_map, evdev_error_);
+    if (evdev_) source_ = MatrixSource::evdev;
+  }
+  if (options_.detect_kitty && !kitty_) {
+    kitty_reply_ = attributes_reply_ = false;
+    write_("\x1b[?u\x1b[c");
+    const uint64_t until = clock_.now_ms() + uint64_t(std::max(options_.detect_timeout_ms, 0));
+    do {
+      const uint64_t now = clock_.now_ms();
+      pump(now < until ? int(until - now) : 0);
+    } while (!attributes_reply_ && !closed_ && clock_.now_ms() < until);
+    kitty_ = kitty_reply_;
+  }
+  if (kitty_ && !text_input_) push_flags();
+  if (!evdev_) source_ = kitty_ ? MatrixSource::kitty : MatrixSource::hold_time;
+}
+
+void TerminalKeyboard::stop() {
+  pop_flags();
+}
+
+void TerminalKeyboard::push_flags() {
+  if (pushed_) return;
+  write_("\x1b[>15u");
+  pushed_ = true;
+  decoder_.set_kitty_events(true);
+  if (pushed_hook_) pushed_hook_(true);
+}
+
+void TerminalKeyboard::pop_flags() {
+  if (!pushed_) return;
+  write_("\x1b[<u");
+  pushed_ = false;
+  decoder_.set_kitty_events(false);
+  // No release will come for what is down now.
+  matrix_.release_all();
+  if (pushed_hook_) pushed_hook_(false);
+}
+
+void TerminalKeyboard::set_text_input(bool on) {
+  if (on == text_input_) return;
+  text_input_ = on;
+  if (!kitty_) return;
+  if (on)
+    pop_flags();
+  else
+    push_flags();
+}
+
+int TerminalKeyboard::hold_time_ms() const {
+  return source_ == MatrixSource::hold_time ? matrix_.hold_time_ms() : 0;
+}
+
+void TerminalKeyboard::idle() {
+  if (idle_hook_) idle_hook_();
+}
+
+bool TerminalKeyboard::pump(int timeout_ms) {
+  uint64_t now = clock_.now_ms();
+  if (auto due = decoder_.deadline()) {
+    const int until = *due > now ? int(*due - now) : 0;
+    if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
+  }
+  pollfd fds[2] = {{fd_, POLLIN, 0}, {evdev_ ? evdev_->fd() : -1, POLLIN, 0}};
+  const int n = closed_ ? 0 : ::poll(fds, evdev_ ? 2 : 1, timeout_ms);
+  bool happened = n == 0 && timeout_ms >= 0;
+  now = clock_.now_ms();
+  events_.clear();
+  if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    char buf[4096];
+    const ssize_t got = ::read(fd_, buf, sizeof buf);
+    if (got > 0) {
+      decoder_.feed(std::string_view(buf, size_t(got)), now, events_);
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // The terminal is gone: nothing more will come. The hang-up handler ends the program.
+      closed_ = true;
+      ::raise(SIGHUP);
+    }
+    happened = true;
+  }
+  if (n > 0 && evdev_ && (fds[1].revents & POLLIN)) happened = true;
+  decoder_.expire(now, events_);
+  for (const auto& e : events_) handle(e, now);
+  return happened || !events_.empty();
+}
+
+void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
+  switch (event.kind) {
+    case PcKeyEvent::kitty_flags:
+      kitty_reply_ = true;
+      return;
+    case PcKeyEvent::device_attributes:
+      attributes_reply_ = true;
+      return;
+    case PcKeyEvent::dropped:
+      if (!evdev_) matrix_.release_all();  // it may have been a release
+      return;
+    default:
+      break;
+  }
+  auto m = map_key_event(event, options_.key_map);
+  if (!m) return;
+  if (!m->console.empty()) {
+    queue_.push_console(m->console);
+    return;
+  }
+  matrix_.apply(*m, now_ms, !evdev_);
+  if (m->sets_break) break_flag = true;
+  if (auto key = bios_key_for(*m, matrix_.shift_status(now_ms))) queue_.push_key(*key);
+}
+
+BiosKey TerminalKeyboard::read() {
+  idle();
+  pump(0);
+  while (!queue_.has_key()) {
+    if (closed_) return BiosKey{scan::esc, 0x1B};
+    pump(-1);
+  }
+  return *queue_.pop_key();
+}
+
+std::optional<BiosKey> TerminalKeyboard::look() {
+  pump(0);
+  return queue_.peek_key();
+}
+
+uint8_t TerminalKeyboard::shift_status() {
+  return matrix_.shift_status(clock_.now_ms());
+}
+
+uint8_t TerminalKeyboard::matrix_group(int group) {
+  if (group != 0) return matrix_.group(group, clock_.now_ms());
+  uint64_t now = clock_.now_ms();
+  int wait = 0;
+  if (matrix_.any_down(now) || matrix_.nfer_latched()) {
+    // A key is down: wait a moment for its release (or the next key) rather than spin, and
+    // never past the end of a held-time key.
+    wait = look_wait_ms;
+    if (auto e = matrix_.next_expiry(now)) wait = std::min<int>(wait, int(*e - now));
+  }
+  pump(wait);
+  now = clock_.now_ms();
+  if (evdev_) evdev_->update(matrix_, now);
+  return matrix_.look(now);
+}
+
+std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
+  // A key that comes during this call is handed out by the next one, so that the shift keys
+  // it brought are in the matrix before the reader, who looks at them first, takes the key.
+  const bool waiting = queue_.has_key();
+  pump(0);
+  if (!waiting) return std::nullopt;
+  return queue_.pop_key();
+}
+
+void TerminalKeyboard::wait_for_input(int timeout_ms) {
+  idle();
+  pump(0);
+  if (break_flag || queue_.has_key() || queue_.console_waiting(definitions_) || closed_) return;
+  uint64_t now = clock_.now_ms();
+  if (auto e = matrix_.next_expiry(now)) {
+    const int until = int(*e - now);
+    if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
+  }
+  pump(timeout_ms);
+}
+
+uint8_t TerminalKeyboard::console_read() {
+  idle();
+  pump(0);
+  for (;;) {
+    if (auto b = queue_.pop_console(definitions_)) return *b;
+    if (closed_) return 0x1B;
+    pump(-1);
+  }
+}
+
+bool TerminalKeyboard::console_input_waiting() {
+  pump(0);
+  return queue_.console_waiting(definitions_);
+}
+
+}  // namespace tevo::platform

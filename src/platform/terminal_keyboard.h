@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/evdev_matrix.h"
+#include "platform/key_map.h"
+#include "platform/key_matrix.h"
+#include "platform/key_queue.h"
+#include "platform/keyboard.h"
+#include "platform/legacy_decoder.h"
+
+namespace tevo::platform {
+
+struct TerminalKeyboardOptions {
+  int hold_time_ms = 60;         // hold time of keys whose release the terminal does not report
+  int esc_timeout_ms = 50;       // a lone ESC is the Escape key after this
+  bool detect_kitty = true;      // ask the terminal whether it has the kitty keyboard protocol
+  int detect_timeout_ms = 1000;  // longest wait for the terminal's replies
+  std::string evdev_device;      // a Linux input device to read the matrix from; empty: none
+  KeyMap key_map;
+};
+
+// The keyboard BIOS, the DOS console input and the key matrix over a terminal's input.
+//
+// start() asks the terminal for the kitty protocol (CSI ? u, then CSI c: the reply to the
+// second always comes, to the first only from terminals that have it) and, when it is there,
+// pushes the flags CSI > 15 u (all keys as escape codes, with repeats and releases); stop()
+// pops them (CSI < u), as does set_text_input(true) for the time an input method is used.
+// Without the protocol the matrix holds each key for the hold time after its last byte. With
+// `evdev_device` set and readable, the matrix comes from that device and only the keys from
+// the terminal.
+//
+// Blocking reads call the idle hook (the renderer's flush) before they wait. A look at the
+// matrix (group 0) takes what the terminal has sent without waiting, or, while a key is down,
+// waits a few milliseconds at most for more, returning as soon as a byte comes.
+class TerminalKeyboard : public Keyboard {
+ public:
+  using Writer = std::function<void(std::string_view)>;
+  TerminalKeyboard(int input_fd, Writer write, Clock& clock, TerminalKeyboardOptions options = {});
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  // Detects the protocol and opens the evdev device; call once the terminal is in raw mode.
+  void start();
+  // Gives the terminal back its key reporting (pops the kitty flags). start() undoes it.
+  void stop();
+  void set_idle_hook(std::function<void()> hook) { idle_hook_ = std::move(hook); }
+  // Told true when the kitty flags are pushed and false when popped, so that the terminal's
+  // own exit path (a signal) can pop them too.
+  void set_kitty_pushed_hook(std::function<void(bool)> hook) { pushed_hook_ = std::move(hook); }
+
+  bool kitty_detected() const { return kitty_; }
+  // Why the evdev device named in the options is not used; empty when it is, or none was named.
+  const std::string& evdev_error() const { return evdev_error_; }
+  const KeyMatrix& matrix() const { return matrix_; }
+
+  BiosKey read() override;
+  std::optional<BiosKey> look() override;
+  uint8_t shift_status() override;
+  uint8_t matrix_group(int group) override;
+  std::optional<BiosKey> read_if_waiting() override;
+  void wait_for_input(int timeout_ms = -1) override;
+  uint8_t console_read() override;
+  bool console_input_waiting() override;
+  KeyDefinitions key_definitions() const override { return definitions_; }
+  void set_key_definitions(const KeyDefinitions& table) override { definitions_ = table; }
+  MatrixSource matrix_source() const override { return source_; }
+  int hold_time_ms() const override;
+  void set_text_input(bool on) override;
+
+  // The longest a look waits for more input while a key is down.
+  static constexpr int look_wait_ms = 4;
+
+ private:
+  // Reads what the terminal sent, waiting at most `timeout_ms` (-1: until something comes);
+  // true when anything came or a timeout ran out.
+  bool pump(int timeout_ms);
+  void handle(const PcKeyEvent& event, uint64_t now_ms);
+  void push_flags();
+  void pop_flags();
+  void idle();
+
+  int fd_;
+  Writer write_;
+  Clock& clock_;
+  TerminalKeyboardOptions options_;
+  LegacyDecoder decoder_;
+  KeyMatrix matrix_;
+  KeyQueue queue_;
+  KeyDefinitions definitions_{};
+  std::unique_ptr<EvdevMatrix> evdev_;
+  std::string evdev_error_;
+  MatrixSource source_ = MatrixSource::hold_time;
+  std::function<void()> idle_hook_;
+  std::function<void(bool)> pushed_hook_;
+  bool kitty_ = false;       // the terminal has the protocol
+  bool pushed_ = false;      // our flags are pushed now
+  bool text_input_ = false;  // an input method is in use: flags popped
+  bool kitty_reply_ = false, attributes_reply_ = false;
+  bool closed_ = false;  // the terminal's input has ended
+  std::vector<PcKeyEvent> events_;
+};
+
+// Sets tevo::break_flag on SIGINT (from outside: in raw mode CTRL+C is a key).
+void install_break_on_sigint();
+
+}  // namespace tevo::platform

@@ -1,0 +1,149 @@
+#include "platform/terminal_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/break_flag.h"
+#include "support/virtual_clock.h"
+
+namespace tevo::platform {
+namespace {
+
+// The terminal keyboard over a pipe standing in for the terminal, on a virtual clock.
+struct Terminal {
+  explicit Terminal(std::string replies, TerminalKeyboardOptions options = {}) {
+    EXPECT_EQ(::pipe(fds), 0);
+    options.detect_timeout_ms = 0;  // the replies are in the pipe before the query is made
+    keyboard = std::make_unique<TerminalKeyboard>(
+        fds[0], [this](std::string_view s) { written += s; }, clock, std::move(options));
+    send(replies);
+    keyboard->start();
+  }
+  ~Terminal() {
+    keyboard.reset();
+    ::close(fds[0]);
+    ::close(fds[1]);
+    break_flag = false;
+  }
+  void send(const std::string& bytes) {
+    if (!bytes.empty()) {
+      EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+  }
+  int fds[2];
+  test::VirtualClock clock;
+  std::string written;
+  std::unique_ptr<TerminalKeyboard> keyboard;
+};
+
+const std::string kitty_replies = "\x1b[?0u\x1b[?62;22c";
+constexpr uint8_t F = 0x20, D = 0x1F;
+
+TEST(TerminalKeyboard, DetectsTheKittyProtocolAndPushesAndPopsItsFlags) {
+  {
+    Terminal t(kitty_replies);
+    EXPECT_TRUE(t.keyboard->kitty_detected());
+    EXPECT_EQ(t.keyboard->matrix_source(), MatrixSource::kitty);
+    EXPECT_EQ(t.keyboard->hold_time_ms(), 0);
+    EXPECT_EQ(t.written, "\x1b[?u\x1b[c\x1b[>15u");
+    t.keyboard->set_text_input(true);
+    t.keyboard->set_text_input(false);
+    EXPECT_EQ(t.written, "\x1b[?u\x1b[c\x1b[>15u\x1b[<u\x1b[>15u");
+    t.keyboard.reset();
+    EXPECT_EQ(t.written.substr(t.written.size() - 4), "\x1b[<u");
+  }
+  Terminal plain("\x1b[?62;22c");
+  EXPECT_FALSE(plain.keyboard->kitty_detected());
+  EXPECT_EQ(plain.keyboard->matrix_source(), MatrixSource::hold_time);
+  EXPECT_EQ(plain.keyboard->hold_time_ms(), 60);
+  EXPECT_EQ(plain.written, "\x1b[?u\x1b[c");
+}
+
+TEST(TerminalKeyboard, KittyPressAndReleaseMakeOneChord) {
+  Terminal t(kitty_replies);
+  auto& kb = *t.keyboard;
+  t.send("\x1b[100;1:1u");  // D down
+  EXPECT_EQ(kb.read(), (BiosKey{D, 'd'}));
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(3), 0x80);
+  t.send("\x1b[102;1:1u");  // F while D is held
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(3), 0x80);
+  EXPECT_EQ(kb.matrix_group(4), 0x01);
+  t.send("\x1b[115;1:1u\x1b[115;1:3u\x1b[100;1:3u");  // S tapped, D let go, between looks
+  t.clock.advance(1000);                              // however late the look comes
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(3), 0x40);  // S: seen for this one look
+  EXPECT_EQ(kb.matrix_group(4), 0x01);  // F still down
+  t.send("\x1b[102;1:3u");
+  EXPECT_EQ(kb.matrix_group(0), 0);
+  EXPECT_EQ(kb.matrix_group(3) | kb.matrix_group(4), 0);
+  EXPECT_EQ(kb.read(), (BiosKey{F, 'f'}));
+}
+
+TEST(TerminalKeyboard, HeldTimeKeysLastTheHoldTime) {
+  Terminal t("\x1b[?62c");
+  auto& kb = *t.keyboard;
+  t.send("fds");
+  EXPECT_EQ(kb.matrix_group(0), 0);
+  EXPECT_EQ(kb.matrix_group(3), 0xC0);
+  EXPECT_EQ(kb.matrix_group(4), 0x01);
+  t.clock.set(59);
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(3), 0xC0);
+  t.clock.set(60);
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(3) | kb.matrix_group(4), 0);
+  EXPECT_EQ(kb.read(), (BiosKey{F, 'f'}));
+  EXPECT_EQ(kb.read(), (BiosKey{D, 'd'}));
+  EXPECT_EQ(kb.read(), (BiosKey{0x1E, 's'}));
+}
+
+TEST(TerminalKeyboard, AKeyComingDuringAPollIsHandedOutWithItsShiftKeysInPlace) {
+  Terminal t("\x1b[?62c");
+  auto& kb = *t.keyboard;
+  t.send("\x1b[1;2P");  // SHIFT+F1
+  EXPECT_EQ(kb.read_if_waiting(), std::nullopt);
+  EXPECT_EQ(kb.matrix_group(0x0E) & 0x01, 0x01);
+  EXPECT_EQ(kb.shift_status() & shift_bit::shift, shift_bit::shift);
+  EXPECT_EQ(kb.read_if_waiting(), (BiosKey{0x82, 0}));
+  EXPECT_EQ(kb.read_if_waiting(), std::nullopt);
+}
+
+TEST(TerminalKeyboard, InputMethodTextReachesTheConsoleAsCp932) {
+  Terminal t(kitty_replies);
+  auto& kb = *t.keyboard;
+  KeyDefinitions d{};
+  d[320] = 0xEA;  // ROLL UP
+  kb.set_key_definitions(d);
+  t.send("\xe6\x97\xa5\x1b[6~a");  // 日, Page Down (ROLL UP), a
+  EXPECT_TRUE(kb.console_input_waiting());
+  EXPECT_EQ(kb.console_read(), 0x93);
+  EXPECT_EQ(kb.console_read(), 0xFA);
+  EXPECT_EQ(kb.console_read(), 0xEA);
+  EXPECT_EQ(kb.console_read(), 'a');
+  EXPECT_FALSE(kb.console_input_waiting());
+}
+
+TEST(TerminalKeyboard, PauseSetsTheBreakFlag) {
+  Terminal t(kitty_replies);
+  t.send("\x1b[57362u\x1b[57362;1:3u");
+  t.keyboard->wait_for_input(0);
+  EXPECT_TRUE(break_flag);
+  EXPECT_EQ(t.keyboard->read(), (BiosKey{scan::stop, 0}));
+}
+
+TEST(TerminalKeyboard, TextInputLetsGoOfExactKeys) {
+  Terminal t(kitty_replies);
+  auto& kb = *t.keyboard;
+  t.send("\x1b[57441;2u");  // SHIFT down, its release will be sent in the plain encoding
+  kb.wait_for_input(0);
+  EXPECT_EQ(kb.shift_status() & shift_bit::shift, shift_bit::shift);
+  kb.set_text_input(true);
+  EXPECT_EQ(kb.shift_status() & shift_bit::shift, 0);
+}
+
+}  // namespace
+}  // namespace tevo::platform
