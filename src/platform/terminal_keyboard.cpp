@@ -10,22 +10,6 @@
 #include "platform/break_flag.h"
 
 namespace tevo::platform {
-namespace {
-
-void on_sigint(int) {
-  break_flag = true;
-}
-
-}  // namespace
-
-void install_break_on_sigint() {
-  struct sigaction sa {};
-  sa.sa_handler = on_sigint;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no restart: a waiting poll returns and the readers see the flag
-  sigaction(SIGINT, &sa, nullptr);
-}
-
 TerminalKeyboard::TerminalKeyboard(int input_fd, Writer write, Clock& clock,
                                    TerminalKeyboardOptions options)
     : fd_(input_fd),
@@ -104,8 +88,9 @@ bool TerminalKeyboard::pump(int timeout_ms) {
     const int until = *due > now ? int(*due - now) : 0;
     if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
   }
-  pollfd fds[2] = {{fd_, POLLIN, 0}, {evdev_ ? evdev_->fd() : -1, POLLIN, 0}};
-  const int n = closed_ ? 0 : ::poll(fds, evdev_ ? 2 : 1, timeout_ms);
+  pollfd fds[3] = {
+      {fd_, POLLIN, 0}, {evdev_ ? evdev_->fd() : -1, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
+  const int n = closed_ ? 0 : ::poll(fds, 3, timeout_ms);
   bool happened = n == 0 && timeout_ms >= 0;
   now = clock_.now_ms();
   events_.clear();
@@ -122,6 +107,11 @@ bool TerminalKeyboard::pump(int timeout_ms) {
     happened = true;
   }
   if (n > 0 && evdev_ && (fds[1].revents & POLLIN)) happened = true;
+  if (n > 0 && (fds[2].revents & POLLIN)) {
+    if (drain_wake_) drain_wake_();
+    idle();
+    happened = true;
+  }
   decoder_.expire(now, events_);
   for (const auto& e : events_) handle(e, now);
   return happened || !events_.empty();

@@ -53,6 +53,13 @@ class TerminalKeyboard : public Keyboard {
   // Told true when the kitty flags are pushed and false when popped, so that the terminal's
   // own exit path (a signal) can pop them too.
   void set_kitty_pushed_hook(std::function<void(bool)> hook) { pushed_hook_ = std::move(hook); }
+  // A descriptor that becomes readable when a wait should end early (a signal: SIGWINCH,
+  // SIGINT); `drain` empties it. After a wake the idle hook runs again (the screen may have
+  // changed size) and wait_for_input returns.
+  void set_wake(int fd, std::function<void()> drain) {
+    wake_fd_ = fd;
+    drain_wake_ = std::move(drain);
+  }
 
   bool kitty_detected() const { return kitty_; }
   // Why the evdev device named in the options is not used; empty when it is, or none was named.
@@ -67,6 +74,7 @@ class TerminalKeyboard : public Keyboard {
   void wait_for_input(int timeout_ms = -1) override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
+  std::optional<bool> console_byte_from_key() const override { return queue_.last_from_key(); }
   KeyDefinitions key_definitions() const override { return definitions_; }
   void set_key_definitions(const KeyDefinitions& table) override { definitions_ = table; }
   MatrixSource matrix_source() const override { return source_; }
@@ -98,6 +106,8 @@ class TerminalKeyboard : public Keyboard {
   MatrixSource source_ = MatrixSource::hold_time;
   std::function<void()> idle_hook_;
   std::function<void(bool)> pushed_hook_;
+  int wake_fd_ = -1;
+  std::function<void()> drain_wake_;
   bool kitty_ = false;       // the terminal has the protocol
   bool pushed_ = false;      // our flags are pushed now
   bool text_input_ = false;  // an input method is in use: flags popped
@@ -105,8 +115,5 @@ class TerminalKeyboard : public Keyboard {
   bool closed_ = false;  // the terminal's input has ended
   std::vector<PcKeyEvent> events_;
 };
-
-// Sets tevo::break_flag on SIGINT (from outside: in raw mode CTRL+C is a key).
-void install_break_on_sigint();
 
 }  // namespace tevo::platform
