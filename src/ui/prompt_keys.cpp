@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/cursor.h"
 #include "ui/key_definitions.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
@@ -74,9 +75,7 @@ uint8_t ReadFreshChar(Editor& ed) {
 uint8_t ReadMenuKey(Editor& ed) {
   auto& screen = *ed.platform.screen;
   FlushKeys(ed);
-  screen.cursor_visible = true;
-  screen.cursor_blink = ed.settings.cursor_blink != 0;
-  screen.touch();
+  show_cursor(ed, true);
   const int row = screen.cursor_row, column = screen.cursor_column;
 
   uint8_t c = upper_ascii(ReadPromptChar(ed));
@@ -88,7 +87,7 @@ uint8_t ReadMenuKey(Editor& ed) {
       column < platform::kScreenColumns) {
     screen.put_byte(row, column, c, screen.attribute);
   }
-  screen.cursor_visible = false;
+  show_cursor(ed, false);
   screen.cursor_row = row;
   screen.cursor_column = column;
   screen.touch();
