@@ -4,6 +4,7 @@
 #include "editor/document.h"
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
+#include "editor/short_texts.h"
 #include "platform/platform.h"
 #include "print/printer_port.h"
 #include "shell/settings.h"
@@ -23,6 +24,7 @@ struct Editor {
   ShellState shell;
   DocumentState doc;
   PageStore store;
+  ShortTexts short_texts;
   LoopState loop;
   CommandState commands;
   KeyboardState keys;

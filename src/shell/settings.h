@@ -7,15 +7,14 @@ namespace tevo {
 
 // An external-program key of the CTRL label row (F4, F5).
 struct ExternalProgram {
-  std::string label;    // at most 6 characters
-  std::string command;  // at most 40 characters
+  std::string label;  // at most 6 characters
+  std::string command;
+  bool operator==(const ExternalProgram&) const = default;
 };
 
-// The one program-wide record of environment values. The option group is reset by
-// reset_option_settings and changed by options, section 0 of TEVO.DEF and the menus; the start
-// group is set once at start-up. Member initialisers hold the defaults.
-struct Settings {
-  // ---- option group ----
+// The option group: reset by reset_option_settings, changed by options, section 0 of TEVO.DEF
+// and the menus. Member initialisers hold the defaults.
+struct OptionSettings {
   int text_rows = 22;  // 22 or 17
   int kana_view = 0;   // 0..7
   int kana_mode = 2;   // 1..5
@@ -35,6 +34,9 @@ struct Settings {
                                              0x06, 0x16, 0x07, 0x00, 0x00};
   int page_lines_on = 1;
   int one_space_after_period = 0;
+  // Put back when English grade 2 ends (grade 2 forces both on).
+  int saved_one_space_after_period = 0;
+  int saved_cursor_row_underline = 0;
   int two_spaces_after_mark = 1;
   int buzzer_column = 0;
   int check_u = 0;
@@ -73,7 +75,11 @@ struct Settings {
   int page_feed = 23;
   int print_page_lines = 66;
 
-  // ---- start group ----
+  bool operator==(const OptionSettings&) const = default;
+};
+
+// The start group: set once at start-up by reset_state.
+struct StartSettings {
   int cells_per_line = 32;
   int lines_per_page = 22;
   int new_cells_per_line = 32;
@@ -87,7 +93,7 @@ struct Settings {
   int start_drive = -1;  // none
   int dictionary_scope = 2;
   int notetaker_kind = 0;
-  std::string short_text_file;
+  std::string short_text_file;  // CP932, like every path held by the program
   // 0 note dictionary, 1 memo dictionary, 2 help file, 3..5 extra help files.
   std::array<std::string, 6> reference_files = {"NOTE.DIC", "MEMO.DIC", "HELP.DOC", "", "", ""};
   std::array<ExternalProgram, 2> external_programs;
@@ -100,10 +106,31 @@ struct Settings {
   // Tab stops for columns 1..65 (index = column).
   std::array<uint8_t, 66> tab_stops{};
 
-  // Paths of the program (its directory is where settings and sibling files live).
+  // Paths of the program. program_dir (ending in '/') is where TEVO.DEF, TEVO.TDF, the
+  // dictionaries and the sibling programs live; program_drive is empty on Linux.
   std::string program_path;
   std::string program_drive;
   std::string program_dir;
+
+  bool operator==(const StartSettings&) const = default;
 };
+
+// The one program-wide record of environment values. The two groups are bases so that each can
+// be reset on its own while every field is still reached as settings.name.
+struct Settings : OptionSettings, StartSettings {
+  bool operator==(const Settings&) const = default;
+};
+
+struct Editor;
+
+// The start group and the state of the document, the editing loop and the screen, then
+// reset_option_settings. Called once at start-up, before the page store is made.
+void reset_state(Editor& ed);
+// The option group's defaults, the ten colour slots included.
+void reset_option_settings(Editor& ed);
+// The settings part of the English grade-2 switch: grade2_mode steps 0, 1, 2, 0; on, it forces
+// the cursor-row underline, one blank after a full stop and the Japanese-English view; off, it
+// puts the saved copies and the mixed view back. (Option E; the command adds redraw and speech.)
+void step_grade2_settings(Settings& s);
 
 }  // namespace tevo

@@ -1,0 +1,39 @@
+#include "shell/settings.h"
+
+#include "editor/editor.h"
+#include "platform/break_flag.h"
+
+namespace tevo {
+
+void reset_state(Editor& ed) {
+  static_cast<StartSettings&>(ed.settings) = StartSettings{};
+  ed.doc = DocumentState{};
+  ed.loop = LoopState{};
+  ed.screen = ScreenState{};
+  ed.shell.quit_requested = false;
+  break_flag = false;
+  reset_option_settings(ed);
+}
+
+void reset_option_settings(Editor& ed) {
+  static_cast<OptionSettings&>(ed.settings) = OptionSettings{};
+  // scroll_by_page is off after the reset above; the page-key labels are drawn from it.
+}
+
+void step_grade2_settings(Settings& s) {
+  s.grade2_mode = (s.grade2_mode + 1) % 3;
+  if (s.grade2_mode != 0) {
+    s.cursor_row_underline = 1;
+    s.one_space_after_period = 1;
+    s.kana_mode = 3;
+    s.kana_view = 3;
+  } else {
+    s.cursor_row_underline = s.saved_cursor_row_underline;
+    s.one_space_after_period = s.saved_one_space_after_period;
+    s.kana_mode = 2;
+    s.kana_view = 2;
+  }
+  s.ink_only_view = 0;
+}
+
+}  // namespace tevo

@@ -1,0 +1,86 @@
+#include "shell/short_text_file.h"
+
+#include <optional>
+#include <string>
+
+#include "editor/editor.h"
+#include "platform/cp932.h"
+#include "shell/settings_io.h"
+#include "ui/messages.h"
+
+namespace tevo {
+namespace {
+
+constexpr std::string_view kDefaultName = "TEVO.TDF";
+constexpr unsigned char kLastKey = kShortTextFirstKey + kShortTextCount - 1;
+
+// A line's cells as a braille data file's body line gives them: 20h..5Fh kept, NUL, LF, CR and
+// the end mark 1Ah end the line, every other byte becomes a blank.
+std::string cells_of(std::string_view bytes) {
+  std::string cells;
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if (b == 0x00 || b == 0x0A || b == 0x0D || b == 0x1A) break;
+    if (cells.size() == kShortTextCells) break;
+    cells += (b >= 0x20 && b <= 0x5F) ? c : ' ';
+  }
+  return cells;
+}
+
+// The file a path names, found in any case; nullopt when it is not there.
+std::optional<std::string> find_path(std::string_view path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return find_file("", path);
+  return find_file(path.substr(0, slash + 1), path.substr(slash + 1));
+}
+
+}  // namespace
+
+bool read_short_text_file(Editor& ed) {
+  Settings& s = ed.settings;
+  std::optional<std::string> path;
+  if (!s.short_text_file.empty()) {
+    path = find_path(s.short_text_file);
+  } else {
+    path = find_file("", kDefaultName);
+    if (!path) path = find_file(s.program_dir, kDefaultName);
+    if (path) s.short_text_file = *path;
+  }
+  if (!path) return false;
+  return for_each_line(*path, [&](std::string_view line) {
+    if (line.empty()) return;
+    auto key = static_cast<unsigned char>(line[0]);
+    if (key < kShortTextFirstKey || key > kLastKey) return;
+    ed.short_texts.texts[key - kShortTextFirstKey] =
+        line.size() < 3 ? "" : cells_of(line.substr(2));
+  });
+}
+
+bool write_short_text_file(Editor& ed) {
+  if (!ed.short_texts.changed) return true;
+  const Settings& s = ed.settings;
+  std::string path = s.short_text_file;
+  if (path.empty()) {
+    path = find_file(s.program_dir, kDefaultName).value_or(join_path(s.program_dir, kDefaultName));
+  } else if (auto found = find_path(path)) {
+    path = *found;
+  }
+
+  std::string bytes;
+  for (int i = 0; i < kShortTextCount; ++i) {
+    bytes += static_cast<char>(kShortTextFirstKey + i);
+    bytes += ' ';
+    bytes += ed.short_texts.texts[static_cast<size_t>(i)];
+    bytes += "\r\n";
+  }
+  if (!write_file_replacing(path, bytes)) {
+    // The texts stay marked as changed: the next write tries again and nothing typed is lost.
+    error_message3(ed, sj("ﾀﾝｺﾞ ﾌｧ'ｲﾙｦ ｶｷｺﾒﾏｾ*ﾝ"), sj("ﾀﾝｺﾞ ﾌｧｲﾙｦ ｶｷｺﾒﾏｾﾝ"),
+                   sj("短文ファイルに書き込めません"));
+    return false;
+  }
+  ed.short_texts.changed = false;
+  return true;
+}
+
+}  // namespace tevo
