@@ -3,12 +3,20 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
 #include "shell/decimal.h"
+#include "speech/speech.h"
+#include "ui/line_input.h"
+#include "ui/messages.h"
+#include "ui/text_routines.h"
 
 namespace tevo {
 namespace {
 
 constexpr long kMinCells = 10, kMaxCells = 65, kMinLines = 5;
+constexpr int kFieldWidth = 4;
+constexpr int kFieldColumn = 23;  // from 1, inside the brackets of the question
 
 }  // namespace
 
@@ -22,6 +30,38 @@ int parse_document_size(Editor& ed, std::string_view text) {
   ed.settings.new_lines_per_page = static_cast<int>(lines);
   if (ed.shell.starting_up) ed.shell.size_prompt_default = std::string(text.substr(0, 4));
   return 1;
+}
+
+int ask_new_document_size(Editor& ed) {
+  Settings& s = ed.settings;
+  const bool beeps = s.beep_on_messages != 0;
+  std::string text = ed.shell.size_prompt_default;
+  pad_with_blanks(text, kFieldWidth);
+  int start = 1;  // the first edit starts at the field's start, later ones where it stood
+  for (;;) {
+    speak_message(ed, sj("ｹﾀ ｷﾞｮ'ｰ ｦ ｲﾚﾃ ｸﾀﾞｻ*ｲ"));
+    speak_message(ed, text);
+    link_message(ed, format_text(sj("ｹﾀ ｷﾞｮｰ %s").c_str(), text.c_str()));
+    show_message(ed, sj("桁行数を入れて下さい [    ]"));
+    auto& screen = *ed.platform.screen;
+    screen.cursor_row = message_row(ed);
+    screen.cursor_column = kFieldColumn - 1;
+    const uint8_t key = LineInput(ed, text, true, start);
+    start = 0;
+    if (key == kKeyEsc) {
+      // Nothing was stored: a size is only taken whole.
+      if (beeps) beep_twice(ed);
+      return 0;
+    }
+    if (key != kKeyReturn) continue;
+    if (parse_document_size(ed, text)) {
+      if (beeps) beep_twice(ed);
+      return 1;
+    }
+    speak_message(ed, format_text(sj("%s ﾜ~ ﾊ'ﾝｲｦ ｺｴﾃ ｲﾏ*ｽ").c_str(), text.c_str()));
+    link_message(ed, format_text(sj("%s ﾜ ﾊﾝｲｦ ｺｴﾃｲﾏｽ").c_str(), text.c_str()));
+    ask_yes_no(ed, 0, format_text(sj("[%s] は範囲を越えています。").c_str(), text.c_str()));
+  }
 }
 
 }  // namespace tevo

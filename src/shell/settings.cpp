@@ -17,7 +17,7 @@ void reset_state(Editor& ed) {
 
 void reset_option_settings(Editor& ed) {
   static_cast<OptionSettings&>(ed.settings) = OptionSettings{};
-  // scroll_by_page is off after the reset above; the page-key labels are drawn from it.
+  // scroll_by_page is now off; the screen draws the two page-key labels from it.
 }
 
 void step_grade2_settings(Settings& s) {

@@ -69,6 +69,15 @@ std::string join_path(std::string_view dir, std::string_view name) {
   return path;
 }
 
+std::string absolute_path(std::string_view path) {
+  if (!path.empty() && path[0] == '/') return std::string(path);
+  if (path.size() >= 2 && path[1] == ':') return std::string(path);  // a drive names its root
+  std::string cwd(4096, '\0');
+  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return std::string(path);
+  cwd.resize(cwd.find('\0'));
+  return join_path(to_cp932(cwd), path);
+}
+
 std::optional<std::string> find_file(std::string_view dir, std::string_view name) {
   std::string exact = join_path(dir, name);
   if (is_regular(native_path(exact))) return exact;

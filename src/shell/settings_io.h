@@ -20,6 +20,10 @@ std::string native_path(std::string_view name);
 // Joins a directory ("" for the current one, with or without a trailing '/') and a name.
 std::string join_path(std::string_view dir, std::string_view name);
 
+// The path made absolute against the current directory (CP932 in and out), so that it names
+// the same file after the current directory changes.
+std::string absolute_path(std::string_view path);
+
 // The regular file `name` (CP932) in `dir` (CP932; "" for the current directory): the exact
 // name first, else the file whose name matches ignoring the case of ASCII letters (the first in
 // name order when several do). Answers the CP932 path, or nullopt when there is none.

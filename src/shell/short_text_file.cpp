@@ -44,8 +44,11 @@ bool read_short_text_file(Editor& ed) {
   } else {
     path = find_file("", kDefaultName);
     if (!path) path = find_file(s.program_dir, kDefaultName);
-    if (path) s.short_text_file = *path;
   }
+  // Kept whole, so that the texts are written back to this file wherever the current directory
+  // is by then.
+  if (path) s.short_text_file = absolute_path(*path);
+  if (!s.short_text_file.empty()) s.short_text_file = absolute_path(s.short_text_file);
   if (!path) return false;
   return for_each_line(*path, [&](std::string_view line) {
     if (line.empty()) return;

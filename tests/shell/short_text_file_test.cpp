@@ -59,13 +59,15 @@ TEST(ShortTextFile, TheCurrentDirectoryComesFirstAndTheNamedFileOverBoth) {
     t.ed.settings.program_dir = program.path;
     read_short_text_file(t.ed);
     EXPECT_EQ(t.ed.short_texts.texts[0], "C");
-    EXPECT_EQ(t.ed.settings.short_text_file, "tevo.tdf");
+    // Kept with its directory, to be written back there.
+    EXPECT_EQ(t.ed.settings.short_text_file, current.path + "tevo.tdf");
   }
   test::TestEditor t;
   t.ed.settings.program_dir = program.path;
   t.ed.settings.short_text_file = "mine.tdf";
   read_short_text_file(t.ed);
   EXPECT_EQ(t.ed.short_texts.texts[0], "M");
+  EXPECT_EQ(t.ed.settings.short_text_file, current.path + "MINE.TDF");
 }
 
 TEST(ShortTextFile, NoFileLeavesTheTexts) {
@@ -152,7 +154,9 @@ TEST(ShortTextFile, FailedWriteKeepsTheOldFileAndTheChangedTexts) {
   t.ed.settings.short_text_file = dir.file("TEVO.TDF");
   EXPECT_TRUE(write_short_text_file(t.ed));
   EXPECT_EQ(dir.read("TEVO.TDF"), expected_file(t.ed.short_texts));
-  EXPECT_EQ(std::filesystem::directory_iterator(dir.path)->path().filename(), "TEVO.TDF");
+  // No temp file is left behind.
+  auto entries = std::filesystem::directory_iterator(dir.path);
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "shell/program_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "temp_dir.h"
+
+namespace tevo {
+namespace {
+
+TEST(ProgramDirectory, ChosenFromTheEnvironment) {
+  test::TempDir root;
+  const std::string r = root.path;
+  struct Case {
+    const char *tevo_home, *xdg, *home;
+    std::string expected;
+  };
+  const std::string home = r + "home", mine = r + "mine", xdg = r + "xdg";
+  const Case cases[] = {
+      {mine.c_str(), xdg.c_str(), home.c_str(), mine + "/"},
+      {"", xdg.c_str(), home.c_str(), xdg + "/tevo/"},
+      {nullptr, nullptr, home.c_str(), home + "/.config/tevo/"},
+      {nullptr, "relative/xdg", home.c_str(), home + "/.config/tevo/"},
+      {nullptr, "", home.c_str(), home + "/.config/tevo/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(program_directory_from(c.tevo_home, c.xdg, c.home, ""), c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << c.expected;
+  }
+}
+
+TEST(ProgramDirectory, FilledFromTheInstalledDataOnFirstStartOnly) {
+  test::TempDir data, root;
+  data.write("TEVO.DEF", "*0\r\n");
+  data.write("HELP.DOC", "help");
+  const std::string dir = root.path + "tevo";
+  EXPECT_EQ(program_directory_from(dir.c_str(), nullptr, nullptr, data.path), dir + "/");
+  EXPECT_EQ(root.read("tevo/HELP.DOC"), "help");
+  EXPECT_TRUE(root.exists("tevo/TEVO.DEF"));
+
+  // What the user removed or changed stays so.
+  std::filesystem::remove(dir + "/TEVO.DEF");
+  root.write("tevo/HELP.DOC", "mine");
+  program_directory_from(dir.c_str(), nullptr, nullptr, data.path);
+  EXPECT_FALSE(root.exists("tevo/TEVO.DEF"));
+  EXPECT_EQ(root.read("tevo/HELP.DOC"), "mine");
+}
+
+}  // namespace
+}  // namespace tevo
