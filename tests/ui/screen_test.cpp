@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/page_store.h"
 #include "platform/cp932.h"
+#include "support/document_builder.h"
+#include "support/screen_dump.h"
 #include "support/test_editor.h"
 #include "ui/cursor.h"
 #include "ui/guide.h"
@@ -15,24 +18,6 @@
 
 namespace tevo {
 namespace {
-
-// A document of a few lines, linked by hand into the editor's document state.
-struct Lines {
-  Lines(Editor& ed, const std::vector<std::string>& cells) {
-    for (const auto& c : cells) texts.push_back(c.empty() ? " " : c);
-    texts.push_back(" ");  // the empty end line
-    for (auto& t : texts) records.push_back(LineRecord{nullptr, nullptr, t.data()});
-    for (size_t i = 0; i < records.size(); ++i) {
-      if (i > 0) records[i].prev = &records[i - 1];
-      if (i + 1 < records.size()) records[i].next = &records[i + 1];
-    }
-    ed.doc.first_line = ed.doc.top_line = ed.doc.current_line = &records.front();
-    ed.doc.last_line = &records.back();
-    ed.doc.line_count = static_cast<long>(records.size());
-  }
-  std::deque<std::string> texts;
-  std::deque<LineRecord> records;
-};
 
 std::string row_bytes(const platform::TextScreen& screen, int row) {
   std::string out;
@@ -63,16 +48,28 @@ constexpr uint8_t kGreen = 0x81, kCyan = 0xA1, kWhite = 0xE1, kReverseCyan = 0xA
 
 class ScreenTest : public ::testing::Test {
  protected:
-  test::TestEditor te;
+  // A document of these lines (and the end line) in the page store, for lines of `cells`.
+  void lines(const std::vector<std::string>& texts, int cells = 32) {
+    ed.settings.cells_per_line = cells;
+    compute_capacity(ed);
+    test::build_document(ed, texts);
+  }
+  LineRecord* line(int n) {
+    LineRecord* l = ed.doc.first_line;
+    while (--n > 0) l = l->next;
+    return l;
+  }
+
+  test::DocumentEditor te;
   Editor& ed = te.ed;
   platform::TextScreen& screen = te.screen;
 };
 
 TEST_F(ScreenTest, FortyCellLinesFillTheRowWithoutMarker) {
-  ed.settings.cells_per_line = 40;
-  Lines doc(ed, {std::string(40, 'A')});
+  lines({std::string(40, 'A')}, 40);
   redraw_text(ed);
   EXPECT_EQ(row_bytes(screen, 1), glyphs(std::string(40, 'A')));  // no numbers, no marker
+  EXPECT_EQ(test::screen_row(screen, 1), repeat("⠁", 40));
 }
 
 TEST_F(ScreenTest, CursorColumnFollowsViewOrientationAndWidth) {
@@ -104,19 +101,16 @@ TEST_F(ScreenTest, CursorColumnFollowsViewOrientationAndWidth) {
 }
 
 TEST_F(ScreenTest, WideLinesShowKatakanaSignsAndNoGuide) {
-  ed.settings.cells_per_line = 41;
-  Lines doc(ed, {"AB#AB"});
+  lines({"AB#AB"}, 41);
   redraw_text(ed);
-  EXPECT_EQ(row_bytes(screen, 1),
-            "\xB1\xB2#12" + std::string(36, ' ') + kPageMark + std::string(37, ' '));
+  EXPECT_EQ(test::screen_row(screen, 1), "ｱｲ#12" + std::string(36, ' ') + "◆");
   screen.put(23, 0, "old", kWhite);
   show_guide(ed);
   EXPECT_EQ(row_bytes(screen, 23), std::string(80, ' '));
 }
 
 TEST_F(ScreenTest, LineNumbersNeedLinesOf36CellsOrFewer) {
-  Lines doc(ed, {"A"});
-  ed.settings.cells_per_line = 36;
+  lines({"A"}, 36);
   redraw_text(ed);
   EXPECT_EQ(row_bytes(screen, 1).substr(0, 8), "   1: " + glyphs("A"));
   EXPECT_EQ(screen.at(1, 0).attribute, kWhite);
@@ -126,7 +120,7 @@ TEST_F(ScreenTest, LineNumbersNeedLinesOf36CellsOrFewer) {
 }
 
 TEST_F(ScreenTest, PageLinesAndTheMiddleOf36LinePagesAreMarked) {
-  Lines doc(ed, {"A"});
+  lines({"A"});
   struct Case {
     int lines_per_page, page_lines_on;
     long current_line_no;
@@ -153,11 +147,9 @@ TEST_F(ScreenTest, PageLinesAndTheMiddleOf36LinePagesAreMarked) {
 
 TEST_F(ScreenTest, MirrorOrientationRunsRightToLeftWithNumbersOnTheRight) {
   ed.settings.reversed_view = 0;
-  Lines doc(ed, {"AB"});
+  lines({"AB"});
   redraw_text(ed);
-  const std::string expected =
-      std::string(8, ' ') + kPageMark + repeat(glyphs(" "), 30) + glyphs("BA") + " :1   ";
-  EXPECT_EQ(row_bytes(screen, 1), expected);
+  EXPECT_EQ(test::screen_row(screen, 1), "        ◆" + repeat("⠀", 30) + "⠃⠁ :1");
   EXPECT_EQ(screen.at(1, 75).attribute, kWhite);
   ed.settings.line_numbers = 0;
   redraw_text(ed);
@@ -187,7 +179,7 @@ TEST_F(ScreenTest, RowTextByView) {
 }
 
 TEST_F(ScreenTest, CursorRowUnderline) {
-  Lines doc(ed, {"A", "B"});
+  lines({"A", "B"});
   ed.settings.cursor_row_underline = 1;
   redraw_text(ed);
   EXPECT_EQ(screen.at(1, 6).attribute, kCyan | platform::attr::underline);  // page line, cursor
@@ -196,7 +188,7 @@ TEST_F(ScreenTest, CursorRowUnderline) {
 }
 
 TEST_F(ScreenTest, RedrawGivesWayToTypeAheadAndClearsRowsPastTheEnd) {
-  Lines doc(ed, {"A", "B"});
+  lines({"A", "B"});
   for (int r = 1; r <= 5; ++r) screen.put(r, 0, "old", kWhite);
   te.keyboard.bios_key(0x1F, 'a');
   redraw_text(ed);
@@ -213,7 +205,7 @@ TEST_F(ScreenTest, RedrawGivesWayToTypeAheadAndClearsRowsPastTheEnd) {
 }
 
 TEST_F(ScreenTest, NothingIsDrawnWhileTheDisplayIsHeldBack) {
-  Lines doc(ed, {"A"});
+  lines({"A"});
   screen.put(1, 0, "old", kWhite);
   ed.screen.display_enabled = false;
   redraw_text(ed);
@@ -226,14 +218,62 @@ TEST_F(ScreenTest, NothingIsDrawnWhileTheDisplayIsHeldBack) {
 }
 
 TEST_F(ScreenTest, RedrawFromStartsWithTheCurrentLine) {
-  Lines doc(ed, {"A", "B", "C"});
-  ed.doc.current_line = &doc.records[1];
+  lines({"A", "B", "C"});
+  ed.doc.current_line = line(2);
   ed.doc.current_line_no = 2;
   ed.doc.cursor_row = 2;
   redraw_from(ed, 2);
   EXPECT_EQ(row_bytes(screen, 2).substr(6, 2), glyphs("B"));
   EXPECT_EQ(row_bytes(screen, 3).substr(6, 2), glyphs("C"));
   EXPECT_EQ(row_bytes(screen, 1), std::string(80, ' '));
+}
+
+TEST_F(ScreenTest, KanaViewsShowTheBackTranslation) {
+  lines({"#AB"});
+  ed.settings.kana_view = 2;
+  redraw_text(ed);
+  const std::string row = test::screen_row(screen, 1);
+  EXPECT_EQ(row.substr(0, 6 + 3 + 6), "   1: ⠼１２");
+  EXPECT_EQ(test::screen_cells(screen, 1, 70, 2), "◆");
+  ed.settings.cells_per_line = 40;  // no marker: the translator is told so for the call
+  redraw_text(ed);
+  EXPECT_EQ(test::screen_cells(screen, 1, 78, 2), "⠀");
+  EXPECT_FALSE(ed.translate.no_end_marker);  // and its own setting is left as it was
+
+  ed.settings.cells_per_line = 32;
+  ed.settings.kana_view = 0;  // under braille the guide shows the kana
+  show_guide(ed);
+  EXPECT_EQ(test::screen_row(screen, 23).substr(0, 6 + 3 + 6), "      ⠼１２");
+}
+
+TEST_F(ScreenTest, FirstDrawStepsOverThePageLineToTheStartLine) {
+  lines(test::numbered_lines(30));
+  ed.settings.text_rows = 17;
+  first_draw(ed, true);
+  EXPECT_EQ(screen.rows, 20);
+  EXPECT_EQ(ed.doc.current_line_no, 2);
+  EXPECT_EQ(ed.doc.cursor_row, 2);
+  EXPECT_EQ(ed.doc.cursor_column, 1);
+  EXPECT_EQ(test::screen_row(screen, 1).substr(0, 6), "   1: ");
+  EXPECT_EQ(test::screen_cells(screen, 19, 4, 6), " 保管 ");
+}
+
+TEST_F(ScreenTest, FirstDrawUsesTheMarkedProfilePositionOnce) {
+  lines(test::numbered_lines(30));
+  ed.settings.start_line = 10;
+  ed.settings.profile_row = 5;
+  ed.settings.profile_column = 99;
+  ed.shell.profile_position_pending = true;
+  first_draw(ed, true);
+  EXPECT_EQ(ed.doc.current_line_no, 10);
+  EXPECT_EQ(ed.doc.cursor_row, 5);
+  EXPECT_EQ(ed.doc.cursor_column, 32);  // at most the line width
+  EXPECT_FALSE(ed.shell.profile_position_pending);
+  EXPECT_EQ(ed.doc.top_line, line(6));
+
+  first_draw(ed, false);  // later drawings go to line 2
+  EXPECT_EQ(ed.doc.current_line_no, 2);
+  EXPECT_EQ(ed.doc.cursor_column, 1);
 }
 
 // ---- status line ----
@@ -406,7 +446,7 @@ TEST_F(ScreenTest, ScrollUnitRenamesTheLabelsOnTheRow) {
 // ---- the rest of the screen ----
 
 TEST_F(ScreenTest, SaveAndRestoreTheRows) {
-  Lines doc(ed, {"A"});
+  lines({"A"});
   redraw_text(ed);
   show_labels(ed, 0);
   SavedScreen saved;
@@ -435,18 +475,18 @@ TEST_F(ScreenTest, GraphicGuideCoversStatusAndTextRows) {
 }
 
 TEST_F(ScreenTest, GuideShowsTheCurrentLineInTheOtherForm) {
-  Lines doc(ed, {"AB", ""});
+  lines({"AB", ""});
   ed.settings.kana_view = 2;  // under kana the guide shows the braille
   show_guide(ed);
   EXPECT_EQ(row_bytes(screen, 23).substr(0, 8), std::string(6, ' ') + glyphs("A"));
   EXPECT_EQ(screen.at(23, 6).attribute, kWhite);  // slot 2
-  ed.doc.current_line = &doc.records[1];          // an empty line clears the row
+  ed.doc.current_line = line(2);                  // an empty line clears the row
   show_guide(ed);
   EXPECT_EQ(row_bytes(screen, 23), std::string(80, ' '));
 }
 
 TEST_F(ScreenTest, NoUnderlineToggleRedrawsAndBeepsByTheNewState) {
-  Lines doc(ed, {"A"});
+  lines({"A"});
   ed.settings.cell_grid = 0;
   ed.settings.beep_on_messages = 1;
   toggle_no_underline(ed);
