@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/line_text.h"
+#include "ui/colours.h"
 #include "ui/messages.h"
 #include "ui/row_text.h"
 #include "ui/screen_row.h"
@@ -40,7 +41,7 @@ void show_guide(Editor& ed) {
   }
   ScreenRow row;
   if (layout.line_numbers) row.blanks(6);
-  row.add(text, slot_colour(s, slot::guide));
+  row.add(text, slot_attribute(s, kSlotGuide));
   row.write(*ed.platform.screen, s.text_rows + 1);
 }
 

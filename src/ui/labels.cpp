@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/colours.h"
 #include "ui/screen_row.h"
 #include "ui/text_routines.h"
 
@@ -22,7 +23,7 @@ int label_row(const Editor& ed) {
 }
 
 void write_labels(Editor& ed, const std::array<std::string, 10>& labels) {
-  const uint8_t colour = slot_colour(ed.settings, slot::labels);
+  const uint8_t colour = slot_attribute(ed.settings, kSlotLabels);
   ScreenRow row;
   for (size_t i = 0; i < labels.size(); ++i) {
     row.pad_to(kLabelColumns[i]);

@@ -10,6 +10,7 @@
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/colours.h"
 #include "ui/keyboard_input.h"
 #include "ui/labels.h"
 #include "ui/messages.h"
@@ -109,8 +110,8 @@ void draw_row(Editor& ed, const char* text, int row, bool is_cursor_row) {
   const int p = static_cast<int>(((n % lines_per_page) + lines_per_page) % lines_per_page);
   const bool page_line = s.page_lines_on && (p == 0 || (lines_per_page == 36 && p == 18));
 
-  uint8_t text_colour = slot_colour(s, page_line ? slot::page_line : slot::text);
-  uint8_t number_colour = slot_colour(s, slot::line_numbers);
+  uint8_t text_colour = slot_attribute(s, page_line ? kSlotPageLine : kSlotText);
+  uint8_t number_colour = slot_attribute(s, kSlotLineNumbers);
   if (s.cursor_row_underline && is_cursor_row) {
     text_colour |= platform::attr::underline;
     number_colour |= platform::attr::underline;

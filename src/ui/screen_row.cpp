@@ -1,20 +1,8 @@
 #include "ui/screen_row.h"
 
-#include "shell/settings.h"
 #include "ui/text_routines.h"
 
 namespace tevo {
-
-uint8_t slot_colour(const Settings& settings, int slot) {
-  const uint8_t xy = settings.colour_settings[static_cast<size_t>(slot)];
-  static constexpr uint8_t kEffects[] = {0x00, platform::attr::reverse, platform::attr::blink,
-                                         platform::attr::reverse | platform::attr::blink};
-  static constexpr uint8_t kColours[] = {0x00, 0x40, 0x80, 0xC0, 0x20, 0x60, 0xA0, 0xE0};
-  const int x = xy >> 4, y = xy & 0x0F;
-  const uint8_t effect = x <= 3 ? kEffects[x] : 0;
-  const uint8_t colour = kColours[y < 7 ? y : 7];
-  return static_cast<uint8_t>(platform::attr::visible | effect | colour);
-}
 
 void ScreenRow::add(std::string_view text, uint8_t attribute) {
   bytes.append(text);

@@ -7,23 +7,6 @@
 
 namespace tevo {
 
-struct Settings;
-
-// The colour slots of the screen areas.
-namespace slot {
-inline constexpr int text = 0;
-inline constexpr int page_line = 1;  // page-number lines (and the middle line of 36-line pages)
-inline constexpr int guide = 2;
-inline constexpr int status = 3;  // status line and tab ruler
-inline constexpr int message = 4;
-inline constexpr int field = 5;  // the braille field editor's text
-inline constexpr int labels = 6;
-inline constexpr int line_numbers = 7;
-}  // namespace slot
-
-// The attribute of a colour slot, from its two-digit setting.
-uint8_t slot_colour(const Settings& settings, int slot);
-
 // One screen row being put together: CP932 bytes, each with its attribute. The row is written
 // whole, so nothing of an earlier row stays behind, and it is cut at column 80 where no
 // double-byte character is split, so nothing is ever written past the screen.

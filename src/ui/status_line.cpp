@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
+#include "ui/colours.h"
 #include "ui/messages.h"
 #include "ui/row_text.h"
 #include "ui/screen_row.h"
@@ -69,7 +70,7 @@ void write_row_one(Editor& ed, std::string line) {
   line.resize(fit_text(line, kColumns));
   line.resize(kColumns, ' ');
   ScreenRow row;
-  row.add(line, slot_colour(ed.settings, slot::status));
+  row.add(line, slot_attribute(ed.settings, kSlotStatus));
   row.write(*ed.platform.screen, 0);
 }
 
