@@ -7,6 +7,7 @@
 #include "platform/cp932.h"
 #include "speech/speech.h"
 #include "ui/colours.h"
+#include "ui/keyboard_label_row.h"
 #include "ui/screen_row.h"
 #include "ui/text_routines.h"
 
@@ -69,6 +70,11 @@ void show_labels(Editor& ed, int set) {
   for (int i = 0; i < kLabelsPerSet; ++i) labels[static_cast<size_t>(i)] = label_text(ed, set, i);
   write_labels(ed, labels);
   ed.screen.label_set = set;
+}
+
+// The key reader's label row, following the shift keys.
+void show_shift_labels(Editor& ed, int set) {
+  show_labels(ed, set);
 }
 
 int label_set_for_modifier(uint8_t modifier) {

@@ -11,6 +11,7 @@
 #include "support/test_editor.h"
 #include "ui/cursor.h"
 #include "ui/guide.h"
+#include "ui/keyboard_input.h"
 #include "ui/labels.h"
 #include "ui/row_text.h"
 #include "ui/screen.h"
@@ -434,6 +435,15 @@ TEST_F(ScreenTest, LabelRowFollowsTheShiftKeys) {
     draw_labels(ed, label_set_for_modifier(c.modifier));
     EXPECT_EQ(row_bytes(screen, 24).substr(4, 6), sj(c.first));
   }
+}
+
+TEST_F(ScreenTest, KeyReaderShowsTheShiftLabelsWhileShiftIsHeld) {
+  show_labels(ed, 0);
+  te.keyboard.press(platform::scan::shift, 5)
+      .tap(platform::scan::f1, 20)
+      .release(platform::scan::shift, 50);
+  ReadKeyCode(ed);
+  EXPECT_EQ(test::screen_cells(screen, 24, 4, 6), " 説明 ");
 }
 
 TEST_F(ScreenTest, ScrollUnitRenamesTheLabelsOnTheRow) {
