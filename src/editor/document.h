@@ -19,6 +19,15 @@ struct LineRecord {
   uint8_t deleted_stamp = 0;  // in the deleted-line store: generation << 1 | whole-page bit
 };
 
+// A position of the cursor, as the position-save command takes it.
+struct SavedPosition {
+  long line_no = 1;  // the remembered line, kept valid when lines are inserted or deleted
+  LineRecord* top_line = nullptr;
+  LineRecord* line = nullptr;
+  int column = 1;
+  int row = 1;
+};
+
 // The document being edited: its list of lines and the cursor.
 struct DocumentState {
   LineRecord* first_line = nullptr;
@@ -37,6 +46,8 @@ struct DocumentState {
   int range_last_page = 1;
   std::string document_name;  // CP932 path of the data file
   int document_number = 0;    // which document is being edited (the status line shows it + 1)
+  SavedPosition saved_position;
+  bool split_request = false;  // the next wrap cuts the line at the cursor (line split)
 };
 
 }  // namespace tevo

@@ -25,4 +25,24 @@ void speech_request_stop(Editor& ed) {
   (void)ed;
 }
 
+size_t speech_queued_bytes(const Editor& ed) {
+  (void)ed;
+  return 0;
+}
+
+void echo_cell(Editor& ed, uint8_t previous, uint8_t cell) {
+  (void)ed;
+  (void)previous;
+  (void)cell;
+}
+
+void speech_set_typing(Editor& ed, bool on) {
+  (void)ed;
+  (void)on;
+}
+
+void speech_clear_pending_read(Editor& ed) {
+  (void)ed;
+}
+
 }  // namespace tevo

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tevo {
@@ -16,5 +18,14 @@ bool speech_queue_idle(Editor& ed);
 void speech_flush(Editor& ed);
 // Tells the speech that is being read out to stop (the stop flag of reading aloud).
 void speech_request_stop(Editor& ed);
+
+// Bytes waiting in the speech queue.
+size_t speech_queued_bytes(const Editor& ed);
+// Speaks one braille cell after the cell before it (0 when there is none). While the typing
+// flag is on, special cells give the mark tone instead of speech.
+void echo_cell(Editor& ed, uint8_t previous, uint8_t cell);
+void speech_set_typing(Editor& ed, bool on);
+// Forgets a read request that a key has overtaken.
+void speech_clear_pending_read(Editor& ed);
 
 }  // namespace tevo

@@ -1,0 +1,80 @@
+#include "editor/typed_cell.h"
+
+#include <array>
+#include <cstring>
+
+#include "editor/editor.h"
+#include "editor/line_list.h"
+#include "editor/line_text.h"
+#include "editor/page_store.h"
+#include "editor/put_cell.h"
+#include "editor/redraw_seams.h"
+#include "editor/word_wrap.h"
+#include "speech/speech.h"
+
+namespace tevo {
+namespace {
+
+inline constexpr int kFlushAbove = 2;  // queued bytes that new typing speech discards
+
+void echo_typed_cell(Editor& ed, BrailleCell cell) {
+  const Settings& s = ed.settings;
+  if (s.speak_typed || s.speech_device == 0 || !s.speak_on_move) return;
+  if (s.read_skip && speech_queued_bytes(ed) > kFlushAbove) speech_flush(ed);
+  const BrailleCell previous = s.read_mode == 0 ? 0 : cell_before_cursor(ed);
+  speech_set_typing(ed, true);
+  echo_cell(ed, previous, cell);
+  speech_set_typing(ed, false);
+}
+
+// What typing a cell may have to take back when a line it needs cannot be created.
+struct Snapshot {
+  std::array<char, 68> text{};
+  DocumentState doc;
+};
+
+void undo(Editor& ed, const Snapshot& before, LineRecord* line, LineRecord* appended) {
+  if (appended != nullptr) delete_line(ed, appended);
+  std::memcpy(line->text, before.text.data(), static_cast<size_t>(ed.settings.cells_per_line) + 2);
+  DocumentState& doc = ed.doc;
+  doc.current_line = before.doc.current_line;
+  doc.current_line_no = before.doc.current_line_no;
+  doc.top_line = before.doc.top_line;
+  doc.cursor_row = before.doc.cursor_row;
+  doc.cursor_column = before.doc.cursor_column;
+  doc.document_modified = before.doc.document_modified;
+  doc.store_overflowed = true;  // the report has been given; typing stays refused
+}
+
+}  // namespace
+
+void typed_cell(Editor& ed, BrailleCell cell) {
+  DocumentState& doc = ed.doc;
+  if (doc.store_overflowed || ed.settings.ink_only_view || doc.current_line == nullptr) return;
+  Snapshot before;
+  before.doc = doc;
+  LineRecord* const line = doc.current_line;
+  std::memcpy(before.text.data(), line->text, static_cast<size_t>(ed.settings.cells_per_line) + 2);
+
+  doc.document_modified = true;
+  speech_clear_pending_read(ed);
+  echo_typed_cell(ed, cell);
+  doc.split_request = false;
+  put_cell(ed, cell);
+
+  // The document always ends with an empty line.
+  LineRecord* appended = nullptr;
+  if (doc.current_line == doc.last_line && trimmed_length(doc.current_line->text) > 0) {
+    appended = append_line(ed);
+    if (appended == nullptr) return undo(ed, before, line, nullptr);
+  }
+  // ... and that line is never at a page-number line's place.
+  if (ed.settings.page_lines_on && doc.current_line->next == doc.last_line &&
+      doc.last_line != nullptr && is_page_line(ed, doc.current_line_no + 1)) {
+    if (append_line(ed) == nullptr) return undo(ed, before, line, appended);
+  }
+  if (wrap_line(ed) < 0) return undo(ed, before, line, appended);
+  redraw_current_line(ed);
+}
+
+}  // namespace tevo
