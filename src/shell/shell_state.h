@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/text_screen.h"
+
 namespace tevo {
 
 // Program-wide state of start-up and the exit routine.
@@ -15,6 +17,9 @@ struct ShellState {
   bool profile_position_pending = false;  // first draw places the cursor at the profile position
   std::string size_prompt_default = "3222";  // default text of the cells-and-lines question
   int speed_digit_given = 0;  // option V came with a speed digit: send it at start-up
+  // The console as it was after the banner: what another program is shown while it runs.
+  platform::TextScreen::Rows screen_save_buffer{};
+  bool document_loaded = false;
 };
 
 }  // namespace tevo

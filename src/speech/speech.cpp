@@ -45,4 +45,6 @@ void speech_clear_pending_read(Editor& ed) {
   (void)ed;
 }
 
+void speech_key_pressed(Editor& ed) { (void)ed; }
+
 }  // namespace tevo

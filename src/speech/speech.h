@@ -16,6 +16,8 @@ void speech_pump(Editor& ed);
 bool speech_queue_idle(Editor& ed);
 // Sends the device's Flush command: it stops what it is saying.
 void speech_flush(Editor& ed);
+// Tells the speech layer that a key was read (a new key interrupts reading where it should).
+void speech_key_pressed(Editor& ed);
 // Tells the speech that is being read out to stop (the stop flag of reading aloud).
 void speech_request_stop(Editor& ed);
 

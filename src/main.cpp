@@ -1,0 +1,65 @@
+// The editor program: wires the Linux implementations of the platform to the editor and runs it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+#include "platform/console.h"
+#include "platform/linux_clock.h"
+#include "platform/linux_speaker.h"
+#include "platform/renderer.h"
+#include "platform/terminal.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/text_screen.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  using namespace tevo;
+  std::vector<std::string> args(argv + 1, argv + argc);
+
+  platform::Terminal terminal;
+  platform::LinuxClock clock;
+  platform::TextScreen screen;
+  platform::LinuxSpeaker speaker(terminal);
+  platform::Console console(screen, speaker);
+  platform::Renderer renderer(terminal, screen);
+  platform::TerminalKeyboardOptions key_options;
+  platform::TerminalKeyboard keyboard(
+      terminal.input_fd(), [&](std::string_view bytes) { terminal.write(bytes); }, clock,
+      key_options);
+  keyboard.set_idle_hook([&] { renderer.flush(); });
+  keyboard.set_kitty_pushed_hook([&](bool pushed) { terminal.set_kitty_pushed(pushed); });
+  keyboard.set_wake(terminal.wake_fd(), [&] { terminal.drain_wake(); });
+
+  auto ed = std::make_unique<Editor>();
+  ed->platform.screen = &screen;
+  ed->platform.console = &console;
+  ed->platform.keyboard = &keyboard;
+  ed->platform.clock = &clock;
+  ed->platform.speaker = &speaker;
+
+  StartHooks hooks;
+  hooks.write_stdout = [](std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  };
+  hooks.take_terminal = [&] {
+    std::string error;
+    if (!terminal.open(&error)) {
+      std::fprintf(stderr, "tevo: %s\n", error.c_str());
+      ed->shell.fatal = true;
+      return false;
+    }
+    keyboard.start();
+    return true;
+  };
+
+  int status = run_editor(*ed, argv[0], args, hooks);
+  renderer.flush();
+  keyboard.stop();
+  terminal.restore();
+  return status;
+}

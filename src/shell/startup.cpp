@@ -1,0 +1,190 @@
+#include "shell/startup.h"
+
+#include <filesystem>
+
+#include "editor/editor.h"
+#include "editor/editor_loop.h"
+#include "editor/line_list.h"
+#include "editor/page_store.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
+#include "shell/fatal_stop.h"
+#include "shell/options.h"
+#include "shell/profile.h"
+#include "shell/program_directory.h"
+#include "shell/settings.h"
+#include "shell/settings_file.h"
+#include "shell/short_text_file.h"
+#include "speech/speech.h"
+#include "translate/back_translate.h"
+#include "ui/cursor.h"
+#include "ui/glyphs.h"
+#include "ui/guide.h"
+#include "ui/key_definitions.h"
+#include "ui/keyboard_input.h"
+#include "ui/labels.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+
+namespace tevo {
+namespace {
+
+// Rows 10..21 of the start-up use the 25-line positions whatever the screen will be.
+struct ForcedTextRows {
+  explicit ForcedTextRows(Editor& e) : ed(e), saved(e.settings.text_rows) {
+    ed.settings.text_rows = 22;
+  }
+  ~ForcedTextRows() { ed.settings.text_rows = saved; }
+  Editor& ed;
+  int saved;
+};
+
+std::string current_directory() {
+  std::error_code ec;
+  auto p = std::filesystem::current_path(ec);
+  return ec ? std::string("/") : p.string();
+}
+
+// A document of one empty page: its page-number line and the empty end line, the cursor on
+// the first text line.
+void new_empty_document(Editor& ed) {
+  if (ed.doc.first_line != nullptr) delete_lines_from(ed, ed.doc.first_line);
+  for (int i = 0; i < 2; ++i) {
+    if (append_line(ed) == nullptr) fatal_stop(ed, sj("メモリーが足りません\n"));
+  }
+  ed.doc.current_line = ed.doc.first_line;
+  ed.doc.current_line_no = 1;
+  ed.doc.top_line = ed.doc.first_line;
+  ed.doc.cursor_row = 1;
+  ed.doc.cursor_column = 1;
+  ed.doc.document_modified = false;
+}
+
+// The braille data file named on the command line, then the profile's file.
+void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) {
+  if (ed.settings.keep_profile) read_profile(ed);
+  (void)args;
+}
+
+}  // namespace
+
+std::string banner_text() {
+  return sj("\r\n"
+            "=====  TEVO 点字エディター  Ver 1.60a  =====\r\n"
+            "=====  Linux 端末版  =====\r\n"
+            "=====  TEVO 開発者  =====\r\n"
+            "\r\n");
+}
+
+std::string usage_text() {
+  return sj("使用法：>TEVO [/ｵﾌﾟｼｮﾝの並び] [ﾄﾞﾗｲﾌﾞ名:][ﾃﾞｨﾚｸﾄﾘｰ名][点字ﾃﾞｰﾀﾌｧｲﾙ名] \r\n\r\n");
+}
+
+bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
+              const StartHooks& hooks) {
+  ed.shell.starting_up = true;
+  // The 25-line console is where start-up writes; the editor sets its own mode later.
+  if (ed.platform.screen->rows != 25) ed.platform.console->write("\x1b[>3l");
+  ed.shell.start_dir = current_directory();
+  reset_state(ed);
+  init_store(ed);
+  ed.settings.short_text_file.clear();
+  ed.settings.profile_name.clear();
+
+  std::string dir = program_directory();
+  read_settings_file(ed, program_path, dir);
+  read_command_line_options(ed, args);
+
+  if (ed.shell.help_count > 0) {
+    // With /? the user wants to read the usage line in the shell: nothing else is done.
+    hooks.write_stdout(cp932_to_utf8_lossy(banner_text() + usage_text()));
+    return false;
+  }
+  if (ed.shell.quit_requested) return false;
+  if (!hooks.take_terminal()) return false;
+
+  ForcedTextRows forced(ed);
+  InstallKeyDefinitions(ed);
+  platform::TextScreen& screen = *ed.platform.screen;
+  screen.cursor_visible = false;
+  screen.attribute = 0xE1;
+  ed.platform.console->write(banner_text());
+  screen.save_rows(ed.shell.screen_save_buffer, 0, 23);
+
+  speak_message(ed, "TEVO");
+  speak_message(ed, "1.60a  ~ ");
+  SetKeyboardLayout(ed);
+  read_short_text_file(ed);
+  second_command_line_pass(ed, args);
+  if (!ed.shell.document_loaded) {
+    new_empty_document(ed);
+    ed.shell.document_loaded = true;
+  }
+  return true;
+}
+
+namespace {
+
+// Start-up steps that follow the loading of the document, with the editor's own screen.
+void finish_start_up(Editor& ed) {
+  set_text_mode(ed);
+  set_input_method_label(ed);
+  show_labels(ed, 0);
+  ed.shell.starting_up = false;
+  graphic_guide_draw(ed, ed.settings.graphic_guide != 0);
+  prepare_translation(ed.translate);
+  register_screen_glyphs(ed);
+  if (ed.settings.text_rows != 22) ed.platform.screen->clear();
+}
+
+}  // namespace
+
+void exit_routine(Editor& ed) {
+  std::error_code ec;
+  std::filesystem::current_path(ed.shell.start_dir, ec);
+  if (ed.shell.profile_write_pending) write_profile(ed, ed.settings.profile_name);
+  link_message(ed, sj("ｼｭｰﾘｮｰｼﾏｼﾀ"));
+  if (ed.platform.screen == nullptr) return;
+  graphic_guide_draw(ed, false);
+  clear_message_line(ed);
+  show_cursor(ed, true);
+  ed.settings.cursor_blink = 1;
+  RestoreKeyDefinitions(ed);
+  if (ed.settings.text_rows != 22) {
+    ed.settings.text_rows = 22;
+    set_text_mode(ed);
+  }
+  ed.platform.console->write("\x1b[>1l\x1b[23;00H");
+}
+
+int confirm_quit(Editor& ed, std::string_view name) {
+  speak_message(ed, sj("ｼｭｰﾘｮｰ ｼﾏ*ｽｶ? YN"));
+  link_message(ed, sj("ｼｭｰﾘｮｰｼﾏｽｶ? YN"));
+  std::string name_text(name);
+  if (ask_yes_no(ed, 1, format_text(sj("%sを終了しますか").c_str(), name_text.c_str())) != 1) {
+    return 0;
+  }
+  ed.shell.quit_requested = true;
+  return 1;
+}
+
+int run_editor(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
+               const StartHooks& hooks) {
+  try {
+    if (start_up(ed, program_path, args, hooks)) {
+      finish_start_up(ed);
+      editor_loop(ed);
+      if (ed.settings.keep_profile) ed.shell.profile_write_pending = true;
+    }
+    exit_routine(ed);
+    return ed.shell.fatal ? 1 : 0;
+  } catch (const FatalStop&) {
+    try {
+      exit_routine(ed);
+    } catch (const FatalStop&) {
+    }
+    return 1;
+  }
+}
+
+}  // namespace tevo
