@@ -2,18 +2,22 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "editor/editor.h"
 #include "platform/console.h"
+#include "platform/keyboard_settings.h"
 #include "platform/linux_clock.h"
 #include "platform/linux_speaker.h"
 #include "platform/renderer.h"
 #include "platform/terminal.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/text_screen.h"
+#include "shell/program_directory.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -25,8 +29,18 @@ int main(int argc, char** argv) {
   platform::TextScreen screen;
   platform::LinuxSpeaker speaker(terminal);
   platform::Console console(screen, speaker);
-  platform::Renderer renderer(terminal, screen);
+  platform::Renderer renderer(screen, terminal);
   platform::TerminalKeyboardOptions key_options;
+  {
+    std::ifstream in(program_directory() + "TEVO.KEY");
+    if (in) {
+      std::stringstream text;
+      text << in.rdbuf();
+      for (const auto& p : platform::load_keyboard_settings(text.str(), key_options)) {
+        std::fprintf(stderr, "tevo: TEVO.KEY: %s\n", p.c_str());
+      }
+    }
+  }
   platform::TerminalKeyboard keyboard(
       terminal.input_fd(), [&](std::string_view bytes) { terminal.write(bytes); }, clock,
       key_options);

@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "editor/line_text.h"
 #include "editor/typed_cell.h"
+#include "platform/cp932.h"
 #include "speech/read_aloud.h"
 #include "speech/speech.h"
 #include "ui/cursor.h"
@@ -35,8 +36,8 @@ namespace {
 // The cursor after the last cell of a 40-cell line is drawn on that cell; its shape then says
 // whether the next cell is inserted or overwrites.
 void shape_cursor(Editor& ed) {
-  bool short_shape = ed.settings.cells_per_line == 40 && ed.doc.cursor_column == 41 &&
-                     ed.settings.insert_mode;
+  bool short_shape =
+      ed.settings.cells_per_line == 40 && ed.doc.cursor_column == 41 && ed.settings.insert_mode;
   set_cursor_shape(ed, short_shape);
   show_cursor(ed, true);
   place_cursor(ed);
@@ -91,7 +92,7 @@ bool editor_pass(Editor& ed) {
   ed.loop.guide_refresh = true;
   speech_key_pressed(ed);
   if (!in.is_cell && in.value > 11) show_cursor(ed, false);
-  if (ed.commands.macro.recording) record_macro_step(ed, in.is_cell, in.kind, in.value);
+  if (ed.commands.macro_recording) record_macro_step(ed, in.is_cell, in.kind, in.value);
 
   if (in.kind != 0) {
     place_text_unit(ed, in.value, in.kind);

@@ -69,11 +69,12 @@ void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) 
 }  // namespace
 
 std::string banner_text() {
-  return sj("\r\n"
-            "=====  TEVO 点字エディター  Ver 1.60a  =====\r\n"
-            "=====  Linux 端末版  =====\r\n"
-            "=====  TEVO 開発者  =====\r\n"
-            "\r\n");
+  return sj(
+      "\r\n"
+      "=====  TEVO 点字エディター  Ver 1.60a  =====\r\n"
+      "=====  Linux 端末版  =====\r\n"
+      "=====  TEVO 開発者  =====\r\n"
+      "\r\n");
 }
 
 std::string usage_text() {

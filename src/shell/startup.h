@@ -11,7 +11,7 @@ struct Editor;
 // What main() gives the start-up that only it can do: take the terminal (raw mode, alternate
 // screen) once it is known that the editor will run, and write to the user's standard output.
 struct StartHooks {
-  std::function<bool()> take_terminal;             // false when there is no terminal to edit on
+  std::function<bool()> take_terminal;                 // false when there is no terminal to edit on
   std::function<void(std::string_view)> write_stdout;  // UTF-8 text
 };
 
