@@ -6,27 +6,13 @@
 #include "editor/editor.h"
 #include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/colours.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
 #include "ui/tones.h"
 
 namespace tevo {
 namespace {
-
-constexpr int kMessageSlot = 4;
-
-// The attribute of a colour slot from its two-digit setting XY: X picks reverse and blink,
-// Y the colour.
-uint8_t slot_colour(const Settings& settings, int slot) {
-  const uint8_t xy = settings.colour_settings[static_cast<size_t>(slot)];
-  static constexpr uint8_t kEffects[] = {0x00, platform::attr::reverse, platform::attr::blink,
-                                         platform::attr::reverse | platform::attr::blink};
-  static constexpr uint8_t kColours[] = {0x00, 0x40, 0x80, 0xC0, 0x20, 0x60, 0xA0, 0xE0};
-  const int x = xy >> 4, y = xy & 0x0F;
-  const uint8_t effect = x <= 3 ? kEffects[x] : 0;
-  const uint8_t colour = kColours[y < 7 ? y : 7];
-  return static_cast<uint8_t>(platform::attr::visible | effect | colour);
-}
 
 void pause_ms(Editor& ed, uint32_t ms) {
   ed.platform.clock->sleep_ms(ms);
@@ -56,7 +42,7 @@ std::string format_text(const char* format, ...) {
 }
 
 uint8_t message_colour(const Editor& ed) {
-  return slot_colour(ed.settings, kMessageSlot);
+  return slot_attribute(ed.settings, kSlotMessage);
 }
 
 int message_row(const Editor& ed) {
