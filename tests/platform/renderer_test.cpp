@@ -64,7 +64,7 @@ void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
       std::string want = test::screen_cells(screen, r, c, pair ? 2 : 1);
       if (pair && cell.byte == kGlyphLead && screen.cells[r][c + 1].byte == glyph_trail(0x20))
         want = "·";
-      if (want == "\uFFFD" || want == "\uFFFD\uFFFD") want = "?";
+      if (want == "\uFFFD" || want == "\uFFFD\uFFFD") want = "?";  // the renderer's mark
       if (cell.byte == 0) want = " ";
       const bool visible = cell.attribute & attr::visible;
       if (!visible) want = " ";

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/break_flag.h"
+#include "platform/linux_speaker.h"
 #include "support/vterm_terminal.h"
 
 namespace tevo::platform {
@@ -200,6 +201,26 @@ TEST(TerminalTest, SuspendGivesBackAndResumeTakesAgainWithTheKittyFlags) {
   term.send("x");
   ASSERT_TRUE(term.wait_exit());
   EXPECT_FALSE(term.alt_screen());
+}
+
+TEST(TerminalTest, SpeakerRingsTheTerminalBellAndTonesNeverHoldLong) {
+  VtermTerminal term;
+  ASSERT_TRUE(term.start_function([] {
+    Terminal t;
+    if (!t.open()) return 10;
+    LinuxSpeaker speaker(t);
+    speaker.beep();
+    speaker.beep();
+    speaker.tone(1000, 60000);  // a pseudo-terminal has no tones; a long one is cut short
+    speaker.tone(0, 60000);     // silence keeps its time, within the limit
+    say(t, "tones done");
+    read_byte();
+    return 0;
+  }));
+  ASSERT_TRUE(term.wait_for_text("tones done", 10000)) << term.text();
+  EXPECT_EQ(term.bells(), 2);
+  term.send("x");
+  ASSERT_TRUE(term.wait_exit());
 }
 
 #endif

@@ -108,6 +108,8 @@ TEST(ScreenDumpTest, ShowsCellsAsTheTerminalDoes) {
   EXPECT_EQ(screen_row(s, 1), "Aｱﾟ漢字◆◇⠀⠁⠿⠠⠸\uFFFD");
   s.put(2, 79, sj("漢"), 0x41);  // a lead byte alone at the end of a row
   EXPECT_EQ(screen_row(s, 2), std::string(79, ' ') + "\uFFFD");
+  s.put(3, 0, "\x81\x20x", 0x41);  // a lead byte before a byte that cannot follow it
+  EXPECT_EQ(screen_row(s, 3), "\uFFFD x");
   s.set_attribute(5, 0, 8, 0x01);
   s.set_attribute(5, 1, 1, 0x45);
   s.set_attribute(5, 2, 1, 0x00);

@@ -38,7 +38,8 @@ std::string screen_cells(const platform::TextScreen& screen, int row, int column
       out += static_cast<char>(b);
     } else if (is_halfwidth_kana(b)) {
       append_code_point(out, 0xFF61 + (b - 0xA1));
-    } else if (is_sjis_lead(b) && c + 1 < kScreenColumns) {
+    } else if (is_sjis_lead(b) && c + 1 < kScreenColumns &&
+               is_sjis_trail(screen.cells[row][c + 1].byte)) {
       const uint8_t trail = screen.cells[row][c + 1].byte;
       ++c;
       if (b == platform::kGlyphLead && platform::is_glyph_trail(trail)) {

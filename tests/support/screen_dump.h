@@ -8,7 +8,9 @@ namespace tevo::test {
 // The text screen as text, for tests. Cells are read the way the terminal shows them: ASCII as
 // is, A1h..DFh as half-width katakana, the braille glyph codes (EBh, cell + 7Fh) as the Unicode
 // braille character of the cell's dots (the blank cell's frame glyph is U+2800), other
-// double-byte characters through CP932. A byte that is not text shows as U+FFFD.
+// double-byte characters through CP932. A byte that is not text (a lead byte without its trail
+// byte in the same row among them) shows as U+FFFD; a double-byte character counts as one
+// piece even where `count` would cut it.
 
 // Columns `column` .. `column` + `count` - 1 of a row, as UTF-8, blanks kept.
 std::string screen_cells(const platform::TextScreen& screen, int row, int column, int count);

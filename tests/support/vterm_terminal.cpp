@@ -46,6 +46,16 @@ struct VtermCallbacks {
 
 namespace {
 
+// A child starts with the signals as a program normally finds them, whatever the test runner
+// blocks or ignores.
+void reset_signals() {
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int sig : {SIGCHLD, SIGINT, SIGQUIT, SIGPIPE, SIGHUP, SIGTERM, SIGTSTP})
+    ::signal(sig, SIG_DFL);
+}
+
 const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, VtermCallbacks::settermprop, VtermCallbacks::bell,
     nullptr, nullptr, nullptr,
@@ -119,6 +129,7 @@ bool VtermTerminal::start(const std::vector<std::string>& argv,
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
   if (pid < 0) return false;
   if (pid == 0) {
+    reset_signals();
     ::setenv("TERM", "xterm-256color", 1);
     for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> args;
@@ -142,7 +153,10 @@ bool VtermTerminal::start_function(const std::function<int()>& body) {
   int master = -1;
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
   if (pid < 0) return false;
-  if (pid == 0) ::_exit(body());
+  if (pid == 0) {
+    reset_signals();
+    ::_exit(body());
+  }
   master_ = master;
   pid_ = pid;
   exited_ = false;
