@@ -281,7 +281,9 @@ std::optional<Pc98KeyEvent> map_key_event(const PcKeyEvent& event, const KeyMap&
   out.exact = event.exact;
   if (event.mods & pc_mod::shift) out.shift |= shift_bit::shift;
   if (event.mods & pc_mod::ctrl) out.shift |= shift_bit::ctrl;
-  if (event.mods & pc_mod::alt) out.shift |= shift_bit::grph;
+  // Alt is GRPH only as a prefix: where keys are reported exactly, GRPH is the Left Alt key's
+  // own report, and the alt bit may come from Right Alt, which is NFER.
+  if ((event.mods & pc_mod::alt) && !event.exact) out.shift |= shift_bit::grph;
 
   if (event.pc_key == PcKey::none && event.code == 0) {
     // A character the terminal typed: the key with that legend, else console text.

@@ -17,19 +17,15 @@ bool is_shift_key(uint8_t scan) {
 }
 }  // namespace
 
-void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms, bool keys) {
+void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms) {
   if (!e.console.empty()) return;
   const bool repeat = e.action == PcKeyEvent::repeat;
   if (e.action == PcKeyEvent::release) {
-    if (keys && !e.nfer_latch) release(e.scan);
+    if (!e.nfer_latch) release(e.scan);
     return;
   }
   if (e.nfer_latch) {
     if (!repeat) latch_nfer();
-    return;
-  }
-  if (!keys) {
-    if (e.scan == scan::caps || e.scan == scan::kana) press(e.scan, now_ms, e.exact, repeat);
     return;
   }
   press(e.scan, now_ms, e.exact, repeat);
@@ -40,8 +36,9 @@ void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms, bool keys) {
                 {shift_bit::grph, scan::grph}};
   for (const auto& s : shifts) {
     if (e.shift & s.bit) {
-      // The terminal said it was held; without its own report it is held like the key.
-      if (!held(s.scan, now_ms)) press(s.scan, now_ms, false);
+      // The terminal said it was held but reports no shift keys of its own: it is held like
+      // the key. (Where keys are exact, the shift keys report themselves.)
+      if (!e.exact && !held(s.scan, now_ms)) press(s.scan, now_ms, false);
     } else if (e.exact && !is_shift_key(e.scan)) {
       release(s.scan);
     }

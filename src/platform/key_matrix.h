@@ -31,9 +31,8 @@ class KeyMatrix {
   static constexpr uint64_t stale_ms = 2000;
 
   // Applies a key event at `now_ms`: presses, repeats and releases, the shift keys that came
-  // with it, the locks and the NFER latch. With `keys` false only the locks and the latch are
-  // taken (the keys themselves come from a device).
-  void apply(const Pc98KeyEvent& event, uint64_t now_ms, bool keys = true);
+  // with it, the locks and the NFER latch.
+  void apply(const Pc98KeyEvent& event, uint64_t now_ms);
   // A press or repeat of `scan` at `now_ms`.
   void press(uint8_t scan, uint64_t now_ms, bool exact, bool repeat = false);
   void release(uint8_t scan);

@@ -137,7 +137,8 @@ void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
     queue_.push_console(m->console);
     return;
   }
-  matrix_.apply(*m, now_ms, !evdev_);
+  // With evdev the device gives the matrix, its locks and the latch; the terminal the keys.
+  if (!evdev_) matrix_.apply(*m, now_ms);
   if (m->sets_break) break_flag = true;
   if (auto key = bios_key_for(*m, matrix_.shift_status(now_ms))) queue_.push_key(*key);
 }

@@ -62,7 +62,7 @@ TEST(KeyDecoder, KittyReportsGiveExactPc98Events) {
       {"\x1b[1092::102;1:1u", {"20 press exact 20:66"}},  // a Cyrillic layout: by position
       {"\x1b[97;2u", {"1D press exact +S 1D:41"}},
       {"\x1b[99;5u", {"2B press exact +C 2B:03"}},
-      {"\x1b[122;3u", {"29 press exact +G 29:00"}},
+      {"\x1b[122;3u", {"29 press exact 29:7A"}},  // GRPH comes from the Left Alt key
       {"\x1b[57441;2:1u\x1b[57441;1:3u", {"70 press exact +S", "70 release exact"}},
       {"\x1b[57442u", {"74 press exact"}},
       {"\x1b[57443u", {"73 press exact"}},

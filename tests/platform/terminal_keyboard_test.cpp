@@ -145,5 +145,17 @@ TEST(TerminalKeyboard, TextInputLetsGoOfExactKeys) {
   EXPECT_EQ(kb.shift_status() & shift_bit::shift, 0);
 }
 
+TEST(TerminalKeyboard, RightAltIsNferAndLeavesTheDotKeysTheirCharacters) {
+  Terminal t(kitty_replies);
+  auto& kb = *t.keyboard;
+  t.send("\x1b[57449;3u\x1b[102;3u");  // Right Alt, then F with the alt bit
+  EXPECT_EQ(kb.read(), (BiosKey{scan::nfer, 0}));
+  EXPECT_EQ(kb.read(), (BiosKey{F, 'f'}));
+  kb.matrix_group(0);
+  EXPECT_EQ(kb.matrix_group(10), 0x02);    // NFER
+  EXPECT_EQ(kb.matrix_group(4), 0x01);     // F
+  EXPECT_EQ(kb.matrix_group(0x0E), 0x00);  // no GRPH
+}
+
 }  // namespace
 }  // namespace tevo::platform
