@@ -161,6 +161,15 @@ void at_exit_give_back() {
   give_back_now();
 }
 
+// The wake pipe exists from the first time anyone asks for it, so that a key wait set up before
+// open() still hears the signals.
+int wake_pipe() {
+  if (reach.wake[0] < 0 && ::pipe2(reach.wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    reach.wake[0] = reach.wake[1] = -1;
+  }
+  return reach.wake[0];
+}
+
 }  // namespace
 
 Terminal::~Terminal() {
@@ -181,9 +190,7 @@ bool Terminal::open(std::string* error) {
   ::cfmakeraw(&reach.raw);
   reach.raw.c_cc[VMIN] = 1;
   reach.raw.c_cc[VTIME] = 0;
-  if (reach.wake[0] < 0 && ::pipe2(reach.wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-    reach.wake[0] = reach.wake[1] = -1;
-  }
+  wake_pipe();
   kitty_pushed_ = false;
   update_restore_bytes();
 
@@ -235,7 +242,7 @@ void Terminal::resume() {
 }
 
 int Terminal::wake_fd() const {
-  return reach.wake[0];
+  return wake_pipe();
 }
 
 void Terminal::drain_wake() {

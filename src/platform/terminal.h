@@ -48,7 +48,7 @@ class Terminal {
   int output_fd() const { return 1; }
   // Readable after SIGWINCH, SIGINT or a continue from a stop; a key wait polls it beside
   // input_fd() and calls drain_wake() when it fires. The signal also interrupts the poll
-  // (EINTR); poll again, and the pipe is readable.
+  // (EINTR); poll again, and the pipe is readable. May be asked for before open().
   int wake_fd() const;
   void drain_wake();
   // True once after each SIGWINCH.

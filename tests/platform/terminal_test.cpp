@@ -145,7 +145,8 @@ TEST(TerminalTest, InterruptSetsTheBreakFlagAndResizeWakesTheWait) {
   VtermTerminal term;
   ASSERT_TRUE(term.start_function([] {
     Terminal t;
-    if (!t.open()) return 10;
+    const int wake = t.wake_fd();  // asked for before the terminal is taken
+    if (!t.open() || t.wake_fd() != wake) return 10;
     break_flag = false;
     say(t, "ready");
     const bool woke = wait_wake(t, 5000);
