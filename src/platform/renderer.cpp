@@ -96,7 +96,7 @@ std::string Renderer::double_byte_text(uint8_t lead, uint8_t trail) {
   if (it != double_byte_cache_.end()) return it->second;
   const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
   std::string text = cp932_to_utf8(std::string_view(pair, 2)).value_or(std::string());
-  if (text.empty() || static_cast<uint8_t>(text[0]) < 0x20) text = "?";
+  if (text.empty() || static_cast<uint8_t>(text[0]) < 0x20) text.assign(1, '?');
   double_byte_cache_.emplace(key, text);
   return text;
 }
@@ -121,7 +121,7 @@ void Renderer::build(Frame& frame) {
         const uint8_t t = cells[c + 1].byte;
         Unit& second = frame[r][c + 1];
         if (!visible) {
-          u.text = " ";
+          u.text.assign(1, ' ');
           second = u;
           ++c;
           continue;
@@ -144,13 +144,13 @@ void Renderer::build(Frame& frame) {
         continue;
       }
       if (!visible || b == 0x00) {
-        u.text = " ";
+        u.text.assign(1, ' ');
       } else if (b >= 0x20 && b < 0x7F) {
         u.text.assign(1, static_cast<char>(b));
       } else if (is_halfwidth_kana(b)) {
         append_code_point(u.text, 0xFF61 + (b - 0xA1));
       } else {
-        u.text = "?";
+        u.text.assign(1, '?');
       }
     }
   }
@@ -227,7 +227,8 @@ std::string Renderer::update() {
   last_size_ = size;
   last_rows_ = screen_.rows;
 
-  if (size.rows < screen_.rows || size.columns < kScreenColumns) {
+  const bool size_known = size.rows > 0 && size.columns > 0;  // else take it as large enough
+  if (size_known && (size.rows < screen_.rows || size.columns < kScreenColumns)) {
     if (!too_small_ || !valid_) draw_message(out, size);
     too_small_ = true;
     valid_ = true;

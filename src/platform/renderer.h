@@ -29,7 +29,7 @@ class Renderer {
  public:
   struct Output {
     std::function<void(std::string_view)> write;
-    std::function<TerminalSize()> size;  // empty: always 80 x 25
+    std::function<TerminalSize()> size;  // empty, or 0 x 0 (unknown): taken as large enough
     std::function<uint64_t()> epoch;     // empty: never; a change redraws everything
   };
 

@@ -61,13 +61,19 @@ void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
       const ScreenCell& cell = screen.cells[r][c];
       const bool pair = is_sjis_lead(cell.byte) && c + 1 < kScreenColumns &&
                         is_sjis_trail(screen.cells[r][c + 1].byte);
-      std::string want = test::screen_cells(screen, r, c, pair ? 2 : 1);
-      if (pair && cell.byte == kGlyphLead && screen.cells[r][c + 1].byte == glyph_trail(0x20))
-        want = "·";
-      if (want == "\uFFFD" || want == "\uFFFD\uFFFD") want = "?";  // the renderer's mark
-      if (cell.byte == 0) want = " ";
       const bool visible = cell.attribute & attr::visible;
-      if (!visible) want = " ";
+      std::string_view want;
+      const std::string dumped = test::screen_cells(screen, r, c, pair ? 2 : 1);
+      if (!visible || cell.byte == 0) {
+        want = " ";
+      } else if (pair && cell.byte == kGlyphLead &&
+                 screen.cells[r][c + 1].byte == glyph_trail(0x20)) {
+        want = "·";
+      } else if (dumped == "\uFFFD" || dumped == "\uFFFD\uFFFD") {
+        want = "?";  // the renderer's mark
+      } else {
+        want = dumped;
+      }
       const test::VtermCell got = term.cell(r, c);
       EXPECT_EQ(got.text, want);
       if (visible) {
@@ -256,6 +262,11 @@ TEST_F(RenderedTest, SmallTerminalGetsAMessageUntilEnlarged) {
   EXPECT_FALSE(renderer.too_small());
   expect_shows(screen, term);
   EXPECT_EQ(term.row(26), "");
+
+  size = {0, 0};  // a size that cannot be read does not hide the screen
+  renderer.flush();
+  EXPECT_FALSE(renderer.too_small());
+  expect_shows(screen, term);
 
   screen.set_rows(20);  // 20-line mode needs only 20 rows
   screen.put(19, 0, "last row", 0xE1);

@@ -95,7 +95,7 @@ TEST(TerminalTest, RawModeAlternateScreenAndBackAgain) {
   int status = 0;
   ASSERT_TRUE(term.wait_exit(5000, &status));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_TRUE(term.wait_for_text("mode restored", 1000)) << term.text();
+  EXPECT_TRUE(term.wait_for_text("mode restored")) << term.text();
   EXPECT_FALSE(term.alt_screen());
   EXPECT_TRUE(term.cursor_visible());
 }

@@ -256,7 +256,7 @@ VtermCell VtermTerminal::cell(int row, int column) const {
   if (c.chars[0] == static_cast<uint32_t>(-1)) {
     out.width = 0;  // right half of a wide character
   } else if (c.chars[0] == 0) {
-    out.text = " ";
+    out.text.assign(1, ' ');
   } else {
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
       append_code_point(out.text, c.chars[i]);
