@@ -32,27 +32,36 @@ void cursor_down(Editor& ed) {
   page_line_step(ed, doc.current_line_no, StepDirection::down, true);
 }
 
-void scroll_up(Editor& ed) {
+bool scroll_text_down(Editor& ed) {
   DocumentState& doc = ed.doc;
-  if (doc.top_line->prev == nullptr || doc.current_line->prev == nullptr) return;
+  if (doc.top_line->prev == nullptr || doc.current_line->prev == nullptr) return false;
   doc.top_line = doc.top_line->prev;
   doc.current_line = doc.current_line->prev;
   --doc.current_line_no;
   redraw_text_rows(ed);
+  return true;
 }
 
-void scroll_down(Editor& ed) {
+bool scroll_text_up(Editor& ed) {
   DocumentState& doc = ed.doc;
-  if (doc.top_line->next == nullptr || doc.current_line->next == nullptr) return;
+  if (doc.top_line->next == nullptr || doc.current_line->next == nullptr) return false;
   doc.top_line = doc.top_line->next;
   doc.current_line = doc.current_line->next;
   ++doc.current_line_no;
   redraw_text_rows(ed);
-  page_line_step(ed, doc.current_line_no, StepDirection::down, false);
+  return true;
+}
+
+void scroll_up(Editor& ed) {
+  scroll_text_down(ed);
+}
+
+void scroll_down(Editor& ed) {
+  if (scroll_text_up(ed)) page_line_step(ed, ed.doc.current_line_no, StepDirection::down, false);
 }
 
 void page_line_step(Editor& ed, long n, StepDirection direction, bool follow) {
-  if (!ed.settings.page_lines_on || !is_page_line(ed, n)) return;
+  if (!ed.settings.page_lines_on || ed.edit.page_skip_off || !is_page_line(ed, n)) return;
   if (direction == StepDirection::up) {
     if (follow) {
       cursor_up(ed);

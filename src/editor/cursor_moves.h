@@ -15,6 +15,11 @@ void scroll_up(Editor& ed);
 // The text moves up one row, then over a page-number line.
 void scroll_down(Editor& ed);
 
+// The scrolls without the page-line step: the text moves down (the lines before the top and
+// current lines take their places) or up. False when the text cannot move.
+bool scroll_text_down(Editor& ed);
+bool scroll_text_up(Editor& ed);
+
 enum class StepDirection { up, down };
 // After the cursor moved onto line n: with page lines on and n a page-number line, one more
 // move the same way (a cursor move when `follow`, else a scroll). Before a downward step from

@@ -47,7 +47,9 @@ struct DocumentState {
   std::string document_name;  // CP932 path of the data file
   int document_number = 0;    // which document is being edited (the status line shows it + 1)
   SavedPosition saved_position;
-  bool split_request = false;  // the next wrap cuts the line at the cursor (line split)
+  bool split_request = false;
+  bool lines_converted = false;  // the lines per page were changed since loading  // the next wrap
+                                 // cuts the line at the cursor (line split)
 };
 
 }  // namespace tevo

@@ -2,6 +2,7 @@
 
 #include "commands/command_state.h"
 #include "editor/document.h"
+#include "editor/edit_state.h"
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
 #include "editor/short_texts.h"
@@ -23,6 +24,7 @@ struct Editor {
   Settings settings;
   ShellState shell;
   DocumentState doc;
+  EditState edit;
   PageStore store;
   ShortTexts short_texts;
   LoopState loop;

@@ -47,4 +47,9 @@ void speech_clear_pending_read(Editor& ed) {
 
 void speech_key_pressed(Editor& ed) { (void)ed; }
 
+void speak_position(Editor& ed, int mode) {
+  (void)ed;
+  (void)mode;
+}
+
 }  // namespace tevo

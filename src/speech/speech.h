@@ -30,4 +30,7 @@ void speech_set_typing(Editor& ed, bool on);
 // Forgets a read request that a key has overtaken.
 void speech_clear_pending_read(Editor& ed);
 
+// Speaks the cursor position: mode 0 line and column, 1 page, line and column, 2 the page.
+void speak_position(Editor& ed, int mode);
+
 }  // namespace tevo

@@ -1,0 +1,99 @@
+#include <cstring>
+
+#include "commands/handlers.h"
+#include "editor/deleted_cells.h"
+#include "editor/editor.h"
+#include "editor/feedback.h"
+#include "editor/line_text.h"
+#include "editor/redraw_seams.h"
+#include "editor/typed_cell.h"
+#include "platform/cp932.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+#include "ui/status_line.h"
+
+namespace tevo {
+namespace {
+
+inline constexpr int kTabColumns = 65;
+inline constexpr uint32_t kRulerShownMs = 1000;
+
+bool tab_stop_at(const Editor& ed, int column) {
+  return column >= 1 && column <= kTabColumns && ed.settings.tab_stops[static_cast<size_t>(column)];
+}
+
+// The first stop at or after `column` within the line's width, or 0.
+int stop_from(const Editor& ed, int column) {
+  for (int c = column < 1 ? 1 : column; c <= ed.settings.cells_per_line; ++c) {
+    if (tab_stop_at(ed, c)) return c;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TabStopToggle(Editor& ed) {
+  const int column = ed.doc.cursor_column;
+  // The table has a stop for each of the 65 columns; a column past them has none to change.
+  if (column < 1 || column > kTabColumns) return;
+  auto& stop = ed.settings.tab_stops[static_cast<size_t>(column)];
+  stop = stop ? 0 : 1;
+  show_and_hold(ed, format_text(sj("タブ%s").c_str(), sj(stop ? "設定" : "解除").c_str()));
+  speak_position(ed, 0);
+  const std::string spoken = format_text(sj("ﾀﾌﾞ %s").c_str(), sj(stop ? "ｾｯﾃｲ" : "ｶｲｼﾞｮ").c_str());
+  say(ed, spoken, spoken);
+  if (!ed.screen.tab_ruler_shown) {
+    show_tab_ruler(ed);
+    ed.platform.clock->sleep_ms(kRulerShownMs);
+    show_status(ed);
+  }
+}
+
+void TabForward(Editor& ed) {
+  // Stops kept from a wider document do not count: with none within the width, nothing moves.
+  if (stop_from(ed, 1) == 0) return;
+  DocumentState& doc = ed.doc;
+  int column = doc.cursor_column;
+  do {
+    if (++column > ed.settings.cells_per_line) column = 1;
+  } while (!tab_stop_at(ed, column));
+  doc.cursor_column = column;
+  if (ed.settings.speech_device != 0) speak_position(ed, 0);
+}
+
+void TabIndent(Editor& ed) {
+  if (ed.settings.ink_only_view) return;
+  DocumentState& doc = ed.doc;
+  char* const text = doc.current_line->text;
+  int stop = stop_from(ed, doc.cursor_column);
+  const int len = trimmed_length(text);
+  int blanks = 0;
+  while (blanks < len && text[blanks] == ' ') ++blanks;
+  if (stop > 0 && len > 0 && blanks + 1 <= stop) {
+    // The first word must still fit in the line.
+    const int word = first_word_length(ed, text + blanks);
+    if (stop - 1 + word > ed.settings.cells_per_line) stop = ed.settings.cells_per_line - word + 1;
+    if (stop < 1) stop = 1;
+    for (int i = 0; i < blanks; ++i) push_deleted_cell(ed, 0, kBlankCell);
+    std::memmove(text, text + blanks, static_cast<size_t>(len - blanks) + 1);
+    store_trimmed(ed, text);
+    // The blanks are inserted whatever the insert mode, so no text is overwritten.
+    const int insert_mode = ed.settings.insert_mode;
+    const bool quiet = ed.edit.quiet;
+    ed.settings.insert_mode = 1;
+    ed.edit.quiet = true;
+    for (int i = 1; i < stop; ++i) {
+      doc.cursor_column = 1;
+      typed_cell(ed, kBlankCell);
+    }
+    ed.settings.insert_mode = insert_mode;
+    ed.edit.quiet = quiet;
+    redraw_current_line(ed);
+    doc.cursor_column = stop;
+    say(ed, sj("ﾀﾌﾞ ｽﾍﾟｰｽ"), sj("ﾀﾌﾞ ｽﾍﾟｰｽ"));
+    doc.document_modified = true;
+  }
+  CursorDown(ed);
+}
+
+}  // namespace tevo

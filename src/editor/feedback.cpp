@@ -1,0 +1,49 @@
+#include "editor/feedback.h"
+
+#include "editor/editor.h"
+#include "editor/line_text.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+
+namespace tevo {
+
+void beep_if_asked(Editor& ed) {
+  if (ed.settings.beep_on_messages && !ed.edit.quiet) beep_once(ed);
+}
+
+void double_beep_if_asked(Editor& ed) {
+  if (ed.settings.beep_on_messages && !ed.edit.quiet) beep_twice(ed);
+}
+
+void say(Editor& ed, std::string_view spoken, std::string_view plain) {
+  if (ed.edit.quiet) return;
+  if (!spoken.empty()) speak_message(ed, spoken);
+  if (!plain.empty()) link_message(ed, plain);
+}
+
+void show_and_hold(Editor& ed, std::string_view display) {
+  show_message(ed, display);
+  ed.loop.guide_refresh = false;
+}
+
+void refuse(Editor& ed, std::string_view spoken, std::string_view plain, std::string_view display) {
+  error_message3(ed, spoken, plain, display);
+  ed.loop.guide_refresh = false;
+}
+
+void announce_move_now(Editor& ed) {
+  if (ed.settings.speech_device != 0 && ed.settings.speak_on_move) {
+    const int page = static_cast<int>(page_of_current_line(ed));
+    if (page != ed.loop.last_spoken_page) {
+      speak_position(ed, 1);
+    } else if (ed.doc.current_line_no != ed.loop.last_spoken_line) {
+      speak_position(ed, 0);
+    }
+    ed.loop.last_spoken_page = page;
+    ed.loop.last_spoken_line = ed.doc.current_line_no;
+  }
+  ed.loop.announce_moves = false;
+}
+
+}  // namespace tevo

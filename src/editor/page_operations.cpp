@@ -1,0 +1,251 @@
+#include "editor/page_operations.h"
+
+#include <cstring>
+#include <string>
+
+#include "editor/cursor_moves.h"
+#include "editor/deleted_lines.h"
+#include "editor/editor.h"
+#include "editor/feedback.h"
+#include "editor/go_to_line.h"
+#include "editor/line_list.h"
+#include "editor/line_text.h"
+#include "editor/page_lines.h"
+#include "editor/page_store.h"
+#include "editor/redraw_seams.h"
+#include "platform/cp932.h"
+#include "ui/confirm_page_range.h"
+#include "ui/messages.h"
+#include "ui/prompt_keys.h"
+
+namespace tevo {
+namespace {
+
+bool on_page_line(const Editor& ed) {
+  return ed.settings.page_lines_on && is_page_line(ed, ed.doc.current_line_no);
+}
+
+// The digit of a number cell: A..I are 1..9 and J is 0; other cells are taken 10h lower, as
+// the digit characters they then are. -1 for a cell that gives no digit.
+int digit_of(char cell) {
+  if (cell >= 'A' && cell <= 'I') return cell - 'A' + 1;
+  if (cell == 'J') return 0;
+  const int c = static_cast<unsigned char>(cell) - 0x10;
+  return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
+inline constexpr long kLargestPageNumber = 99999999;
+
+}  // namespace
+
+bool delete_current_line(Editor& ed, bool to_memory) {
+  DocumentState& doc = ed.doc;
+  LineRecord* const line = doc.current_line;
+  if (line == nullptr || line == doc.last_line || line == doc.first_line) return false;
+  if (on_page_line(ed)) {
+    refuse(ed, sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ"), sj("ﾍﾟｰｼﾞｷﾞｮｰ ｻｸｼﾞｮ ﾌｶ"),
+           sj("頁行は削除できません"));
+    return false;
+  }
+  doc.current_line = line->next;
+  if (to_memory) {
+    begin_deleted_group(ed);
+    move_line_to_deleted(ed, line, false);
+  } else {
+    delete_line(ed, line);
+  }
+  adjust_remembered_line(ed, false);
+  shift_page_lines(ed, doc.current_line, doc.current_line_no, false);
+  page_end_upkeep(ed, false);
+  const bool may_stop = ed.loop.redraw_may_stop;
+  ed.loop.redraw_may_stop = false;
+  redraw_rows_from(ed, doc.cursor_row);
+  ed.loop.redraw_may_stop = may_stop;
+  doc.document_modified = true;
+  page_line_step(ed, doc.current_line_no, StepDirection::up, false);
+  return true;
+}
+
+void delete_pages(Editor& ed) {
+  if (ed.settings.ink_only_view) return;
+  if (confirm_page_range(ed, PageRangeKind::page_deletion) != 1) return;
+  const long lines = ed.settings.lines_per_page;
+  const long was = ed.doc.current_line_no;
+  delete_line_range(ed, (ed.doc.range_first_page - 1) * lines, ed.doc.range_last_page * lines,
+                    true);
+  go_to_line(ed, was);
+}
+
+void call_back(Editor& ed) {
+  DocumentState& doc = ed.doc;
+  const auto nothing_to_recall = [&] {
+    double_beep_if_asked(ed);
+    say(ed, sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"), sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"));
+    ed.loop.guide_refresh = false;
+  };
+  if (ed.store.deleted_lines == nullptr) return nothing_to_recall();
+
+  if (newest_group_is_whole_pages(ed)) {
+    const long page = page_of_current_line(ed);
+    const std::string spoken = format_text(sj("%d ﾍﾟｰｼﾞﾉ ﾏｴﾆ ﾖﾋﾞﾀﾞｼﾏｽ").c_str(), int(page));
+    say(ed, spoken, spoken);
+    const std::string question =
+        format_text(sj("頁呼び出し: %d 頁の前に呼び出します").c_str(), int(page));
+    if (ask_yes_no(ed, 2, question) != 1) return;
+    LineRecord* before = line_at(ed, (page - 1) * ed.settings.lines_per_page + 1);
+    if (before == nullptr) before = doc.last_line;
+    if (restore_deleted_group(ed, before) == nullptr) return nothing_to_recall();
+    go_to_line(ed, doc.current_line_no);
+  } else {
+    if (on_page_line(ed)) {
+      say(ed, sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ"));
+      show_and_hold(ed, sj("頁行での呼び出しはできません"));
+      return;
+    }
+    LineRecord* first = restore_deleted_group(ed, doc.current_line);
+    if (first == nullptr) return nothing_to_recall();
+    doc.current_line = first;
+    if (doc.cursor_row == 1) doc.top_line = first;
+    adjust_remembered_line(ed, true);
+    if (page_end_upkeep(ed, true) < 0) return;
+    shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
+    redraw_rows_from(ed, doc.cursor_row);
+  }
+  say(ed, sj("ﾌｯｶﾂ"));
+  doc.document_modified = true;
+  beep_if_asked(ed);
+}
+
+long read_page_number(const char* text, int from, int& sign_column) {
+  const int len = static_cast<int>(std::strlen(text));
+  sign_column = -1;
+  for (int i = from < 0 ? 0 : from; i < len; ++i) {
+    if (text[i] == '#') {
+      sign_column = i;
+      break;
+    }
+  }
+  for (int i = (from < len ? from : len - 1); sign_column < 0 && i >= 0; --i) {
+    if (text[i] == '#') sign_column = i;
+  }
+  if (sign_column < 0) return -1;
+  long number = 0;
+  for (int i = sign_column + 1; i < len && text[i] != ' '; ++i) {
+    const int d = digit_of(text[i]);
+    if (d < 0) break;
+    // A run of digits longer than any page number is read no further.
+    if (number > kLargestPageNumber / 10) break;
+    number = number * 10 + d;
+  }
+  return number;
+}
+
+void page_numbers(Editor& ed, bool add) {
+  DocumentState& doc = ed.doc;
+  EditState& edit = ed.edit;
+  if (ed.settings.ink_only_view || !ed.settings.page_lines_on) return;
+  if (!is_page_line(ed, doc.current_line_no)) {
+    refuse(ed, sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ"), sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ"),
+           sj("頁行でのみ有効です"));
+    return;
+  }
+  const int page = static_cast<int>(page_of_current_line(ed));
+  if (add) {
+    edit.next_page_number =
+        read_page_number(doc.current_line->text, doc.cursor_column - 1, edit.number_column);
+    if (edit.next_page_number < 0) {
+      refuse(ed, sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
+             sj("自動頁番号付する数値が見つかりません"));
+      return;
+    }
+    const int column = edit.number_column + 1;
+    const long number = edit.next_page_number;
+    say(ed,
+        format_text(sj("%dﾍﾟ'ｰｼﾞ~ %d'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ %ld'ｦ ﾂｹﾏ*ｽ YN").c_str(), page, column, number));
+    const std::string question =
+        format_text(sj("自動頁番号付 [%d]頁の[%d]マス目から 頁番号[%ld]を付けます").c_str(), page,
+                    column, number);
+    if (ask_yes_no(ed, 2, question) != 1) return;
+  } else {
+    edit.number_column = doc.cursor_column - 1;
+    say(ed, format_text(sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰ ｻ'ｸｼﾞｮ~~%dﾍﾟ'ｰｼﾞ %d'ﾏｽｶﾗ ﾐｷﾞｦ~ｻ'ｸｼﾞｮ ｼﾏ*ｽ YN").c_str(),
+                        page, doc.cursor_column));
+    const std::string question =
+        format_text(sj("頁番号削除 [%d]頁の[%d]マス目から 右の文字を削除します").c_str(), page,
+                    doc.cursor_column);
+    if (ask_yes_no(ed, 2, question) != 1) return;
+  }
+
+  const int cells = ed.settings.cells_per_line;
+  const int at = edit.number_column;
+  long n = doc.current_line_no;
+  for (LineRecord* line = doc.current_line; line != nullptr && line != doc.last_line;
+       line = line->next, ++n) {
+    if (!is_page_line(ed, n)) continue;
+    char* text = line->text;
+    int len = static_cast<int>(std::strlen(text));
+    if (len < at) {
+      std::memset(text + len, ' ', static_cast<size_t>(cells - len));
+      len = cells;
+    }
+    int end = at;
+    if (add) {
+      if (at - 1 >= 0) text[at - 1] = ' ';
+      text[at] = '#';
+      end = at + 1;
+      const std::string digits = std::to_string(edit.next_page_number++);
+      for (size_t i = 0; i < digits.size() && end < cells; ++i) {
+        text[end++] = digits[i] == '0' ? 'J' : static_cast<char>('A' + (digits[i] - '1'));
+      }
+    }
+    end_text_at(ed, text, end);
+    store_trimmed(ed, text);
+  }
+  doc.document_modified = true;
+  beep_if_asked(ed);
+  redraw_text_rows(ed);
+}
+
+bool convert_lines_per_page(Editor& ed, int new_lines) {
+  DocumentState& doc = ed.doc;
+  const long old_lines = ed.settings.lines_per_page;
+  bool complete = true;
+  if (ed.settings.page_lines_on && doc.first_line != nullptr) {
+    // The page-number lines of pages 2 and later go (never the end line).
+    long position = 1;
+    for (LineRecord* line = doc.first_line->next; line != nullptr && line != doc.last_line;
+         ++position) {
+      LineRecord* const next = line->next;
+      if (position % old_lines == 0) delete_line(ed, line);
+      line = next;
+    }
+    ed.settings.lines_per_page = new_lines;
+    // New empty page-number lines at the new places.
+    long n = 2;
+    for (LineRecord* line = doc.first_line->next; line != nullptr; line = line->next, ++n) {
+      if (!is_page_line(ed, n)) continue;
+      if (insert_line_before(ed, line) == nullptr) {
+        complete = false;
+        break;
+      }
+      ++n;  // the line itself now follows the new page-number line
+    }
+  } else {
+    ed.settings.lines_per_page = new_lines;
+  }
+  if (complete) {
+    say(ed, sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"));
+  } else {
+    say(ed, sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"), sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"));
+    show_and_hold(ed, sj("正常に変換できませんでした。"));
+    ReadFreshChar(ed);
+  }
+  doc.lines_converted = true;
+  doc.document_modified = true;
+  doc.cursor_column = 1;
+  go_to_line(ed, 1);
+  redraw_text_rows(ed);
+  return complete;
+}
+
+}  // namespace tevo
