@@ -203,6 +203,7 @@ TEST(PageOperations, ConvertingLinesPerPageMovesThePageNumberLines) {
   } cases[] = {
       {66, 22, 20, {20, 40, 60}, 66 - 2 + 3 + 1},
       {100, 22, 25, {25, 50, 75}, 100 - 4 + 3 + 1},
+      {44, 22, 20, {20, 40}, 44 - 1 + 2 + 1},  // the end line at a page line's place stays
   };
   for (const auto& c : cases) {
     DocumentEditor t;
