@@ -4,7 +4,7 @@
 #include "commands/macro.h"
 #include "commands/text_unit_seam.h"
 #include "editor/editor.h"
-#include "editor/line_text.h"
+#include "editor/feedback.h"
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
 #include "speech/read_aloud.h"
@@ -58,16 +58,7 @@ void finish_pending_redraw(Editor& ed) {
 void speech_feedback(Editor& ed, bool prev_was_cell, bool announce) {
   const Settings& s = ed.settings;
   if (s.speech_device == 0) return;
-  if (announce && s.speak_on_move) {
-    long page = page_of_current_line(ed);
-    if (page != ed.loop.last_spoken_page) {
-      announce_page(ed);
-    } else if (ed.doc.current_line_no != ed.loop.last_spoken_line) {
-      announce_line(ed);
-    }
-    ed.loop.last_spoken_page = static_cast<int>(page);
-    ed.loop.last_spoken_line = ed.doc.current_line_no;
-  }
+  if (announce) announce_position_change(ed);
   if (s.speak_typed) {
     // After a typed cell the cell just written is the one before the cursor; in column 1
     // there is none before it, so the cursor cell is spoken as it is.

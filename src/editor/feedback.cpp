@@ -32,17 +32,20 @@ void refuse(Editor& ed, std::string_view spoken, std::string_view plain, std::st
   ed.loop.guide_refresh = false;
 }
 
-void announce_move_now(Editor& ed) {
-  if (ed.settings.speech_device != 0 && ed.settings.speak_on_move) {
-    const int page = static_cast<int>(page_of_current_line(ed));
-    if (page != ed.loop.last_spoken_page) {
-      speak_position(ed, 1);
-    } else if (ed.doc.current_line_no != ed.loop.last_spoken_line) {
-      speak_position(ed, 0);
-    }
-    ed.loop.last_spoken_page = page;
-    ed.loop.last_spoken_line = ed.doc.current_line_no;
+void announce_position_change(Editor& ed) {
+  if (ed.settings.speech_device == 0 || !ed.settings.speak_on_move) return;
+  const int page = static_cast<int>(page_of_current_line(ed));
+  if (page != ed.loop.last_spoken_page) {
+    speak_position(ed, 1);
+  } else if (ed.doc.current_line_no != ed.loop.last_spoken_line) {
+    speak_position(ed, 0);
   }
+  ed.loop.last_spoken_page = page;
+  ed.loop.last_spoken_line = ed.doc.current_line_no;
+}
+
+void announce_move_now(Editor& ed) {
+  announce_position_change(ed);
   ed.loop.announce_moves = false;
 }
 

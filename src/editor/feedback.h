@@ -18,6 +18,9 @@ void say(Editor& ed, std::string_view spoken, std::string_view plain = {});
 void show_and_hold(Editor& ed, std::string_view display);
 // A refusal: three beeps, the three forms, the message kept on the line.
 void refuse(Editor& ed, std::string_view spoken, std::string_view plain, std::string_view display);
+// The move announcement: the page when it changed, else the line when it changed (only with a
+// speech device and speak_on_move). The editing loop calls it each pass.
+void announce_position_change(Editor& ed);
 // The move announcement of the editing loop, at once: the page when it changed, else the line
 // when it changed (only with a speech device and speak_on_move); then the next pass is kept
 // quiet.
