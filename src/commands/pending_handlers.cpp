@@ -30,9 +30,6 @@ void WordWrapToggle(Editor&) {}
 void LineNumbersToggle(Editor&) {}
 void GraphicGuideToggle(Editor&) {}
 void FaceToggle(Editor&) {}
-void DisplayBraille(Editor&) {}
-void DisplayKana(Editor&) {}
-void DisplayToggle(Editor&) {}
 void DisplayNabccKanaToggle(Editor&) {}
 void DisplayKatakana(Editor&) {}
 void KanaTypeToggle(Editor&) {}

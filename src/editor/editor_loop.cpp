@@ -11,6 +11,7 @@
 #include "speech/speech.h"
 #include "ui/cursor.h"
 #include "ui/guide.h"
+#include "ui/input_source_message.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -25,6 +26,7 @@ void editor_loop_enter(Editor& ed) {
   ed.loop.guide_refresh = true;
   ed.loop.prev_key_was_cell = false;
   first_draw(ed, true);
+  show_input_source(ed);
   if (ed.settings.beep_on_messages) beep_once(ed);
   speech_flush(ed);
   speak_message(ed, sj("ﾍﾝｼｭｰ"));

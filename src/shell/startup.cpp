@@ -20,6 +20,7 @@
 #include "ui/cursor.h"
 #include "ui/glyphs.h"
 #include "ui/guide.h"
+#include "ui/input_source_message.h"
 #include "ui/key_definitions.h"
 #include "ui/keyboard_input.h"
 #include "ui/labels.h"
@@ -115,6 +116,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   speak_message(ed, "TEVO");
   speak_message(ed, "1.60a  ~ ");
   SetKeyboardLayout(ed);
+  announce_input_source(ed);
   read_short_text_file(ed);
   second_command_line_pass(ed, args);
   if (!ed.shell.document_loaded) {

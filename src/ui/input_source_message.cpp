@@ -1,0 +1,46 @@
+#include "ui/input_source_message.h"
+
+#include "editor/editor.h"
+#include "platform/cp932.h"
+#include "platform/keyboard.h"
+#include "ui/messages.h"
+#include "ui/text_input_mode.h"
+
+namespace tevo {
+
+InputSourceMessage input_source_message(const platform::Keyboard& keyboard) {
+  using platform::MatrixSource;
+  switch (keyboard.matrix_source()) {
+    case MatrixSource::kitty:
+      return {sj("ｷｰﾆｭ'ｰﾘｮｸ ｷ'ﾃｨ ﾌﾟﾛﾄｺ'ｰﾙ"), sj("ｷｰﾆｭｰﾘｮｸ ｷﾃｨ ﾌﾟﾛﾄｺｰﾙ"),
+              sj("キー入力: kitty プロトコル")};
+    case MatrixSource::evdev:
+      return {sj("ｷｰﾆｭ'ｰﾘｮｸ ｲｰﾌﾞ'ｲﾃﾞﾌﾞ"), sj("ｷｰﾆｭｰﾘｮｸ ｲｰﾌﾞｲﾃﾞﾌﾞ"), sj("キー入力: evdev")};
+    case MatrixSource::hold_time: {
+      // Such a terminal reports no releases, so NFER cannot be held through a chord: it is
+      // pressed before the chord instead.
+      const int ms = keyboard.hold_time_ms();
+      return {format_text(sj("ｷｰﾆｭ'ｰﾘｮｸ ﾎｼﾞｼﾞ'ｶﾝ %dﾐﾘﾋﾞｮ'ｰ ﾑﾍ'ﾝｶﾝﾜ ｻｷｵｼ").c_str(), ms),
+              format_text(sj("ｷｰﾆｭｰﾘｮｸ ﾎｼﾞｼﾞｶﾝ %dﾐﾘﾋﾞｮｰ ﾑﾍﾝｶﾝﾊ ｻｷｵｼ").c_str(), ms),
+              format_text(sj("キー入力: 保持時間 %dms（NFER は次の点字の先押し）").c_str(), ms)};
+    }
+    case MatrixSource::script:
+      break;
+  }
+  return {};
+}
+
+void announce_input_source(Editor& ed) {
+  apply_text_input_mode(ed);
+  const InputSourceMessage m = input_source_message(*ed.platform.keyboard);
+  message3(ed, m.spoken, m.plain, "");
+}
+
+void show_input_source(Editor& ed) {
+  const InputSourceMessage m = input_source_message(*ed.platform.keyboard);
+  if (m.display.empty()) return;
+  show_message(ed, m.display);
+  ed.loop.guide_refresh = false;
+}
+
+}  // namespace tevo
