@@ -2,7 +2,6 @@
 // hold-time matrix makes the chords).
 #include <gtest/gtest.h>
 
-#if __has_include("support/tmux_session.h")
 #include "support/tmux_editor.h"
 
 namespace tevo::test {
@@ -67,5 +66,3 @@ TEST(EditorScreen, F2ShowsTheKanaWithTheBrailleOnTheGuideLine) {
 
 }  // namespace
 }  // namespace tevo::test
-
-#endif

@@ -1,7 +1,6 @@
 // However the editor ends, the terminal is given back as it was found.
 #include <gtest/gtest.h>
 
-#if __has_include("support/tmux_session.h")
 #include <signal.h>
 
 #include <fstream>
@@ -49,5 +48,3 @@ TEST(EditorTerminal, SigtermGivesTheShellItsTerminalBack) {
 
 }  // namespace
 }  // namespace tevo::test
-
-#endif

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "support/editor_sandbox.h"
-
-#if __has_include("support/tmux_session.h")
 #include "support/tmux_session.h"
-#define TEVO_HAVE_TMUX_SESSION 1
-#endif
 
 namespace tevo::test {
 namespace {
@@ -29,7 +25,6 @@ TEST(EditorUsage, PrintsTheUsageLineOnStandardOutput) {
   }
 }
 
-#if TEVO_HAVE_TMUX_SESSION
 TEST(EditorUsage, TheShellShowsTheUsageLine) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   EditorSandbox sandbox;
@@ -41,7 +36,6 @@ TEST(EditorUsage, TheShellShowsTheUsageLine) {
   EXPECT_NE(s.capture().find(kUsage), std::string::npos) << s.capture();
   EXPECT_EQ(s.tmux({"display-message", "-p", "#{alternate_on}"}), "0\n");
 }
-#endif
 
 }  // namespace
 }  // namespace tevo::test
