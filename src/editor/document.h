@@ -50,6 +50,8 @@ struct DocumentState {
   bool split_request = false;
   bool lines_converted = false;  // the lines per page were changed since loading  // the next wrap
                                  // cuts the line at the cursor (line split)
+  bool document_is_new = false;  // the user accepted a new file; cleared by a successful save
+  long page_count = 0;           // pages of the document as last loaded
 };
 
 }  // namespace tevo

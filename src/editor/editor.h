@@ -1,11 +1,13 @@
 #pragma once
 
+#include "catalog/catalog_record.h"
 #include "commands/command_state.h"
 #include "editor/document.h"
 #include "editor/edit_state.h"
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
 #include "editor/short_texts.h"
+#include "files/file_state.h"
 #include "platform/platform.h"
 #include "print/printer_port.h"
 #include "shell/settings.h"
@@ -33,6 +35,8 @@ struct Editor {
   ScreenState screen;
   PromptState prompt;
   TranslateState translate;
+  FileState files;
+  CatalogRecord catalog;
   PrinterPortState printer;
 };
 

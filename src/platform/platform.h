@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
@@ -17,6 +18,7 @@ struct Platform {
   Keyboard* keyboard = nullptr;
   Clock* clock = nullptr;
   Speaker* speaker = nullptr;
+  Dos* dos = nullptr;
 };
 
 }  // namespace tevo::platform

@@ -1,0 +1,62 @@
+#include "files/data_output.h"
+
+#include <cerrno>
+
+#include "editor/editor.h"
+#include "files/dos_call.h"
+
+namespace tevo {
+namespace {
+
+constexpr size_t kBufferBytes = 64 * 1024;
+
+}  // namespace
+
+int DataOutput::create(std::string_view path) {
+  abandon();
+  platform::Dos& dos = *ed_.platform.dos;
+  int handle = -1;
+  error_ = dos_call(ed_, true, [&] {
+    return dos.open(path, platform::OpenMode::write_new, handle);
+  });
+  if (error_ != 0) return error_;
+  handle_ = handle;
+  buffer_.clear();
+  buffer_.reserve(kBufferBytes);
+  return 0;
+}
+
+bool DataOutput::flush() {
+  if (error_ != 0 || handle_ < 0) return false;
+  if (buffer_.empty()) return true;
+  platform::Dos& dos = *ed_.platform.dos;
+  error_ = dos_call(ed_, true, [&] { return dos.write(handle_, buffer_.data(), buffer_.size()); });
+  buffer_.clear();
+  return error_ == 0;
+}
+
+bool DataOutput::write(std::string_view bytes) {
+  if (error_ != 0 || handle_ < 0) return false;
+  buffer_.append(bytes);
+  return buffer_.size() < kBufferBytes || flush();
+}
+
+int DataOutput::finish(bool end_mark) {
+  if (handle_ < 0) return error_ != 0 ? error_ : EBADF;
+  if (end_mark) write("\x1A");
+  flush();
+  platform::Dos& dos = *ed_.platform.dos;
+  if (error_ == 0) error_ = dos_call(ed_, true, [&] { return dos.sync(handle_); });
+  const int closed = dos.close(handle_);
+  handle_ = -1;
+  if (error_ == 0) error_ = closed;
+  return error_;
+}
+
+void DataOutput::abandon() {
+  if (handle_ >= 0) ed_.platform.dos->close(handle_);
+  handle_ = -1;
+  buffer_.clear();
+}
+
+}  // namespace tevo

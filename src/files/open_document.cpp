@@ -1,0 +1,45 @@
+#include "files/open_document.h"
+
+#include "editor/editor.h"
+#include "files/ask_file_name.h"
+#include "files/file_purposes.h"
+#include "files/load_data_file.h"
+#include "files/save_questions.h"
+#include "ui/screen.h"
+
+namespace tevo {
+
+int choose_and_load(Editor& ed) {
+  for (;;) {
+    std::string name;
+    if (!ask_file_name(ed, name, kPurposeEdit)) return 0;
+    if (load_data_file(ed, name, kLoadNormal) == 1) return 1;
+  }
+}
+
+int open_document(Editor& ed) {
+  if (ask_save_before_replace(ed) == -1) return -1;
+  DocumentState& d = ed.doc;
+  ed.files.document_loaded = false;
+  // The old document stays whole until a file's header has passed, so a load that fails or
+  // is abandoned leaves nothing to put back.
+  if (choose_and_load(ed) == 1) {
+    if (!d.store_overflowed) ed.settings.read_only = 0;
+    ed.shell.help_count = 0;
+    d.document_modified = false;
+    d.lines_converted = false;
+    d.document_number = 0;
+    full_redraw(ed);
+    return 1;
+  }
+  ed.files.document_loaded = true;
+  return 0;
+}
+
+int open_document_from_command_line(Editor& ed, const std::string& name) {
+  std::string path = name;
+  if (!resolve_file_name(ed, path, kPurposeEdit)) return 0;
+  return load_data_file(ed, path, kLoadNormal);
+}
+
+}  // namespace tevo

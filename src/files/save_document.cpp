@@ -1,0 +1,69 @@
+#include "files/save_document.h"
+
+#include "editor/editor.h"
+#include "files/dos_call.h"
+#include "files/file_messages.h"
+#include "files/file_purposes.h"
+#include "files/write_data_file.h"
+#include "platform/dos_path.h"
+
+namespace tevo {
+namespace {
+
+// The old version becomes the backup: a second name where the file system allows links (the
+// target stays in place throughout), else the target renamed. False when neither worked.
+bool keep_backup(Editor& ed, const SaveTarget& t) {
+  platform::Dos& dos = *ed.platform.dos;
+  const platform::PathParts parts = platform::split_path(t.disk_name);
+  const std::string backup = t.directory + parts.name +
+                             platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
+  uint8_t attributes = 0;
+  if (dos.get_attributes(backup, attributes) == 0) {
+    if (attributes & platform::dos_attr::read_only) dos.make_writable(backup);
+    if (dos_call(ed, true, [&] { return dos.remove(backup); }) != 0) return false;
+  }
+  if (dos_call(ed, true, [&] { return dos.link(t.target, backup); }) == 0) return true;
+  return dos_call(ed, true, [&] { return dos.rename(t.target, backup); }) == 0;
+}
+
+// Whether two names are the one file on disk.
+bool same_file(Editor& ed, const std::string& a, const std::string& b) {
+  platform::Dos& dos = *ed.platform.dos;
+  std::string ha, hb;
+  bool ea = false, eb = false;
+  return dos.host_path(a, ha, ea) == 0 && dos.host_path(b, hb, eb) == 0 && ha == hb;
+}
+
+}  // namespace
+
+int save_document(Editor& ed) {
+  DocumentState& d = ed.doc;
+  if (ed.settings.read_only || !d.document_modified) return 1;
+  SaveTarget t;
+  if (!write_data_file(ed, t)) return 0;
+
+  platform::Dos& dos = *ed.platform.dos;
+  // The target is never deleted: it is replaced by one rename once the new version is whole.
+  if (t.target_exists && ed.settings.make_backup && !keep_backup(ed, t)) {
+    file_report(ed, FileMessage::cannot_save, t.target);
+    return 0;
+  }
+  if (dos_call(ed, true, [&] { return dos.rename(t.temp, t.target); }) != 0) {
+    file_report(ed, FileMessage::cannot_save, t.target);
+    return 0;
+  }
+  if (dos_call(ed, true, [&] { return dos.sync_directory(t.target); }) != 0) {
+    file_report(ed, FileMessage::write_error);
+    return 0;
+  }
+
+  DocumentContext& parked = ed.files.contexts[0];
+  // A page range written over the edited document's own file leaves that document unsaved.
+  if (parked.state != -1 && same_file(ed, t.target, parked.file_name)) parked.modified = 1;
+  d.document_modified = false;
+  d.lines_converted = false;
+  d.document_is_new = false;
+  return 1;
+}
+
+}  // namespace tevo

@@ -1,0 +1,105 @@
+#include "files/save_questions.h"
+
+#include <string>
+
+#include "editor/editor.h"
+#include "files/dos_call.h"
+#include "files/drive_check.h"
+#include "files/file_messages.h"
+#include "files/file_purposes.h"
+#include "files/input_save_name.h"
+#include "files/save_document.h"
+#include "platform/cp932.h"
+#include "platform/dos_path.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+
+namespace tevo {
+namespace {
+
+// The conversion warning before a save question of a converted document.
+void warn_converted(Editor& ed) {
+  for (int i = 0; i < 2; ++i) beep_three(ed);
+  speak_message(ed, sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝｶﾞ ｵｺﾅﾜﾚﾃ ｲﾏｽ"));
+}
+
+int ask_to_save(Editor& ed, FileMessage plain, FileMessage converted) {
+  const DocumentState& d = ed.doc;
+  if (d.lines_converted) warn_converted(ed);
+  return file_question(ed, d.lines_converted ? converted : plain, d.document_name, 2);
+}
+
+}  // namespace
+
+int check_write_protection(Editor& ed, std::string_view target) {
+  platform::Dos& dos = *ed.platform.dos;
+  uint8_t attributes = 0;
+  if (dos.get_attributes(target, attributes) != 0) return 1;
+  if ((attributes & platform::dos_attr::read_only) == 0) return 1;
+  if (file_question(ed, FileMessage::write_protected, target, 2) != 1) return 0;
+  return dos_call(ed, true, [&] { return dos.make_writable(target); }) == 0 ? 1 : 0;
+}
+
+int check_overwrite(Editor& ed, int purpose) {
+  platform::Dos& dos = *ed.platform.dos;
+  const std::string& name = ed.doc.document_name;
+  const int given = platform::drive_of(name);
+  if (given >= 0) dos.select_drive(given);
+  const int drive = given >= 0 ? given : dos.current_drive();
+  ed.files.resolved_drive = drive;
+  if (!ed.settings.confirm_overwrite && purpose != kPurposeWriteOut &&
+      purpose != kPurposeKanaText) {
+    return 1;
+  }
+  const platform::PathParts parts = platform::split_path(name);
+  if (!check_drive_ready(ed, drive, kCheckWrite, parts.drive + parts.dir)) return 0;
+  uint8_t attributes = 0;
+  if (dos.get_attributes(name, attributes) != 0) return 1;
+  return file_question(ed, FileMessage::target_exists, name, 2) == 1 ? 1 : 0;
+}
+
+void save_command(Editor& ed) {
+  DocumentState& d = ed.doc;
+  if (ed.settings.read_only) {
+    file_report(ed, FileMessage::read_only);
+    return;
+  }
+  // A document without a name can only be saved under a new one.
+  const int answer =
+      d.document_name.empty()
+          ? 0
+          : ask_to_save(ed, FileMessage::save_question, FileMessage::save_question_converted);
+  if (answer == -1) return;
+  if (answer == 1 && !check_overwrite(ed, kPurposeSave)) return;
+  if (answer == 0 && !input_save_name(ed, kPurposeSave)) return;
+  d.document_modified = true;  // a save is forced even without changes
+  save_document(ed);
+}
+
+int ask_save_before_replace(Editor& ed) {
+  const DocumentState& d = ed.doc;
+  if (ed.settings.read_only || !d.document_modified) return 1;
+  const int answer =
+      ask_to_save(ed, FileMessage::save_before_replace, FileMessage::save_before_replace_converted);
+  if (answer != 1) return answer;
+  if (!check_overwrite(ed, kPurposeSave)) return -1;
+  // Changes that could not be saved keep the user with this document.
+  return save_document(ed) ? 1 : -1;
+}
+
+int ask_save_at_exit(Editor& ed) {
+  const DocumentState& d = ed.doc;
+  if (ed.settings.read_only || !d.document_modified) return 1;
+  speak_message(ed, sj("ﾃ'ｷｽﾄｦ ﾎｶﾝ ｼﾏ*ｽｶ? YN"));
+  link_message(ed, sj("ﾎｶﾝｼﾏｽｶ? YN"));
+  if (ed.settings.beep_on_messages) beep_twice(ed);
+  const int answer =
+      ask_yes_no(ed, 2, format_text(sj("%s編集テキストを保管しますか").c_str(),
+                                    d.lines_converted ? sj("行数変換あり ").c_str() : ""));
+  if (answer != 1) return 1;
+  if (!check_overwrite(ed, kPurposeSave)) return 0;
+  return save_document(ed);
+}
+
+}  // namespace tevo

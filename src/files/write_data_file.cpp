@@ -1,0 +1,189 @@
+#include "files/write_data_file.h"
+
+#include <cerrno>
+
+#include "editor/editor.h"
+#include "editor/line_text.h"
+#include "files/body_format.h"
+#include "files/body_line.h"
+#include "files/data_file_header.h"
+#include "files/data_output.h"
+#include "files/dos_call.h"
+#include "files/drive_check.h"
+#include "files/file_messages.h"
+#include "files/file_purposes.h"
+#include "files/save_questions.h"
+#include "platform/cp932.h"
+#include "platform/dos_path.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+
+namespace tevo {
+namespace {
+
+constexpr int kMaxTempNumber = 99;
+
+// The braille data file.
+class DataFileFormat : public BodyFormat {
+ public:
+  std::string header(Editor& ed, long page_count) const override {
+    return format_data_file_header(ed.catalog, page_count, ed.settings.cells_per_line,
+                                   ed.settings.lines_per_page);
+  }
+  std::string line(Editor&, const LineRecord& line) const override {
+    return body_line_bytes(line.text);
+  }
+};
+
+bool range_mode(const Editor& ed) {
+  return ed.files.contexts[0].state != -1;
+}
+
+bool blank(const LineRecord* line) {
+  return trimmed_length(line->text) == 0;
+}
+
+// Where the writer stops at line n: a last page that holds only its page-number line before
+// the blank end line is not written, and the blank end line itself never is.
+bool stops_at(const Editor& ed, const LineRecord* line, long n) {
+  const long lines = ed.settings.lines_per_page;
+  const bool is_end = line->next == nullptr;
+  if ((n - 1) % lines == 0 && line->next != nullptr && line->next->next == nullptr &&
+      blank(line->next)) {
+    return true;
+  }
+  return is_end && blank(line);
+}
+
+// The writing message and its page counter.
+class WritingMessage {
+ public:
+  WritingMessage(Editor& ed, std::string_view path) : ed_(ed) {
+    speak_message(ed, sj("ｶｷｺﾐﾁｭｰ"));
+    link_message(ed, sj("ｶｷｺﾐﾁｭｰ"));
+    const std::string display = with_path(sj("書き込み中 \"%s\" Page "), path, kMessageBytes - 3);
+    show_message(ed, display);
+    column_ = static_cast<int>(display.size());
+  }
+  void page(long count) {
+    write_clipped(ed_, message_row(ed_), column_, format_text("%3ld", count), message_colour(ed_));
+    if (ed_.settings.beep_on_messages) beep_once(ed_);
+  }
+
+ private:
+  Editor& ed_;
+  int column_ = 0;
+};
+
+bool write_body(Editor& ed, DataOutput& out, const BodyFormat& format, const std::string& path) {
+  const DocumentState& d = ed.doc;
+  const long lines = ed.settings.lines_per_page;
+  const bool range = range_mode(ed);
+  WritingMessage message(ed, path);
+  long n = 1;
+  for (LineRecord* line = d.first_line; line != nullptr; line = line->next, ++n) {
+    speech_pump(ed);
+    if (n % lines == 0) message.page(n / lines);
+    if (stops_at(ed, line, n)) break;
+    if (range && n <= (d.range_first_page - 1) * lines) continue;
+    if (range && n > static_cast<long>(d.range_last_page) * lines) break;
+    store_trimmed(ed, line->text);
+    if (!out.write(format.line(ed, *line))) return false;
+  }
+  speak_message(ed, sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"));
+  if (ed.settings.beep_on_messages) beep_twice(ed);
+  return true;
+}
+
+// The name of the target on disk, and whether it is there (and a directory).
+int look_up_target(Editor& ed, SaveTarget& t, bool& is_directory) {
+  platform::Dos& dos = *ed.platform.dos;
+  const platform::PathParts parts = platform::split_path(t.target);
+  t.directory = parts.drive + parts.dir;
+  t.disk_name = parts.name + parts.ext;
+  t.target_exists = false;
+  is_directory = false;
+  platform::FindData found;
+  const uint8_t all = platform::dos_attr::read_only | platform::dos_attr::hidden |
+                      platform::dos_attr::directory | platform::dos_attr::archive;
+  const int err = dos_call(ed, false, [&] { return dos.find_first(t.target, all, found); });
+  if (err == 0) {
+    t.disk_name = found.name;
+    t.target_exists = true;
+    is_directory = (found.attributes & platform::dos_attr::directory) != 0;
+  }
+  return err == ENOENT ? 0 : err;
+}
+
+}  // namespace
+
+std::string name_beside(const SaveTarget& t, const std::string& made) {
+  return t.directory + platform::follow_case(t.disk_name, made);
+}
+
+long pages_to_write(const Editor& ed) {
+  const DocumentState& d = ed.doc;
+  const long lines = ed.settings.lines_per_page;
+  const bool range = range_mode(ed);
+  long n = 1, k = 1;
+  for (const LineRecord* line = d.first_line; line != nullptr;) {
+    if (stops_at(ed, line, n)) break;
+    ++n;
+    line = line->next;
+    if (range) {
+      if (n <= (d.range_first_page - 1) * lines + 1) {
+        ++k;
+        continue;
+      }
+      if (n > static_cast<long>(d.range_last_page) * lines + 1) break;
+    }
+  }
+  return (n - 1 - k - 1) / lines + 1;
+}
+
+int write_data_file(Editor& ed, SaveTarget& t) {
+  platform::Dos& dos = *ed.platform.dos;
+  t.target = ed.doc.document_name;
+  const platform::PathParts parts = platform::split_path(t.target);
+  const int given = platform::drive_of(t.target);
+  const int drive = given >= 0 ? given : dos.current_drive();
+  if (!check_drive_ready(ed, drive, kCheckWrite, parts.drive + parts.dir) ||
+      !check_write_protection(ed, t.target)) {
+    file_report(ed, FileMessage::save_cancelled);
+    return 0;
+  }
+
+  bool is_directory = false;
+  DataOutput out(ed);
+  int err = look_up_target(ed, t, is_directory);
+  if (err == 0 && !is_directory) {
+    // A temp file left by an earlier save is somebody's data: the next free number is taken.
+    for (int number = ed.doc.document_number + 1; number <= kMaxTempNumber; ++number) {
+      t.temp = name_beside(t, format_text("TEVO%02d", number) + kDefaultExtensions[kExtTemp]);
+      err = out.create(t.temp);
+      if (err != EEXIST) break;
+    }
+  }
+  if (is_directory || err != 0) {
+    file_report(ed, FileMessage::cannot_save, t.target);
+    return 0;
+  }
+  // The new version keeps the permissions of the file it replaces.
+  if (t.target_exists) dos.copy_permissions(t.target, out.handle());
+
+  static const DataFileFormat kDataFile;
+  const BodyFormat& format = ed.files.body_format ? *ed.files.body_format : kDataFile;
+  const bool written = out.write(format.header(ed, pages_to_write(ed))) &&
+                       write_body(ed, out, format, t.target) && out.finish(true) == 0;
+  if (!written) {
+    out.abandon();
+    // The temp file holds no whole version: it only takes room the user may need.
+    dos.remove(t.temp);
+    file_report(ed, FileMessage::write_error);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace tevo

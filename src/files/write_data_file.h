@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace tevo {
+
+struct Editor;
+
+// Where a save writes and what it replaces.
+struct SaveTarget {
+  std::string target;      // document_name: the file the save replaces
+  std::string disk_name;   // the target's name as the disk holds it (as typed when it is new)
+  std::string directory;   // drive and directory of the target, for the names made beside it
+  bool target_exists = false;
+  std::string temp;        // the temp file written
+};
+
+// The page count the header gets for the lines the writer puts in the file.
+long pages_to_write(const Editor& ed);
+
+// Writes the document (or, with a document parked, its page range) to a new temp file beside
+// document_name: header, body, end mark, the data put on the disk. On failure the message is
+// shown and no temp file stays behind. Answers 1 written, 0 not.
+int write_data_file(Editor& ed, SaveTarget& t);
+
+// The name of a file beside the target that is made by the program, in the target's case.
+std::string name_beside(const SaveTarget& t, const std::string& made);
+
+}  // namespace tevo
