@@ -72,7 +72,6 @@ void PinScrollForward(Editor&) {}
 void LinkOutput(Editor&) {}
 void ContentsTool(Editor&) {}
 void SiblingTool(Editor&) {}
-void Save(Editor&) {}
 void KanaWriteOut(Editor&) {}
 void InsertFile(Editor&) {}
 void WriteOut(Editor&) {}
@@ -81,7 +80,6 @@ void Catalog(Editor&) {}
 void InputModeToggle(Editor&) {}
 void KanaRomajiToggle(Editor&) {}
 void InputModeCycle(Editor&) {}
-void LineCountConversion(Editor&) {}
 void Help(Editor&) {}
 void InputLevelCycle(Editor&) {}
 void ModeMenu1(Editor&) {}

@@ -9,8 +9,8 @@ struct FilePurpose {
   const char* spoken;
 };
 
-inline constexpr int kPurposeEdit = 0, kPurposeSave = 1, kPurposeInsert = 2;
-inline constexpr int kPurposeWriteOut = 3, kPurposeKanaText = 7;
+inline constexpr int kFileForEditing = 0, kFileForSaving = 1, kFileForInsertion = 2;
+inline constexpr int kFileForWriteOut = 3, kFileForKanaText = 7;
 
 inline constexpr FilePurpose kFilePurposes[] = {
     {"編集", "ﾍﾝｼｭｰ"}, {"保管", "ﾎｶﾝ"},   {"差込", "ｻｼｺﾐ"},   {"書出", "ｶｷﾀﾞｼ"},

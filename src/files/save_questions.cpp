@@ -48,8 +48,8 @@ int check_overwrite(Editor& ed, int purpose) {
   if (given >= 0) dos.select_drive(given);
   const int drive = given >= 0 ? given : dos.current_drive();
   ed.files.resolved_drive = drive;
-  if (!ed.settings.confirm_overwrite && purpose != kPurposeWriteOut &&
-      purpose != kPurposeKanaText) {
+  if (!ed.settings.confirm_overwrite && purpose != kFileForWriteOut &&
+      purpose != kFileForKanaText) {
     return 1;
   }
   const platform::PathParts parts = platform::split_path(name);
@@ -71,8 +71,8 @@ void save_command(Editor& ed) {
           ? 0
           : ask_to_save(ed, FileMessage::save_question, FileMessage::save_question_converted);
   if (answer == -1) return;
-  if (answer == 1 && !check_overwrite(ed, kPurposeSave)) return;
-  if (answer == 0 && !input_save_name(ed, kPurposeSave)) return;
+  if (answer == 1 && !check_overwrite(ed, kFileForSaving)) return;
+  if (answer == 0 && !input_save_name(ed, kFileForSaving)) return;
   d.document_modified = true;  // a save is forced even without changes
   save_document(ed);
 }
@@ -83,7 +83,7 @@ int ask_save_before_replace(Editor& ed) {
   const int answer =
       ask_to_save(ed, FileMessage::save_before_replace, FileMessage::save_before_replace_converted);
   if (answer != 1) return answer;
-  if (!check_overwrite(ed, kPurposeSave)) return -1;
+  if (!check_overwrite(ed, kFileForSaving)) return -1;
   // Changes that could not be saved keep the user with this document.
   return save_document(ed) ? 1 : -1;
 }
@@ -98,7 +98,7 @@ int ask_save_at_exit(Editor& ed) {
       ask_yes_no(ed, 2, format_text(sj("%s編集テキストを保管しますか").c_str(),
                                     d.lines_converted ? sj("行数変換あり ").c_str() : ""));
   if (answer != 1) return 1;
-  if (!check_overwrite(ed, kPurposeSave)) return 0;
+  if (!check_overwrite(ed, kFileForSaving)) return 0;
   return save_document(ed);
 }
 

@@ -19,6 +19,7 @@ struct TestEditor {
     ed.platform.keyboard = &keyboard;
     ed.platform.clock = &clock;
     ed.platform.speaker = &speaker;
+    // ed.platform.dos stays null: tests of files install a FaultDos (support/fault_dos.h).
   }
   TestEditor(const TestEditor&) = delete;
   TestEditor& operator=(const TestEditor&) = delete;
