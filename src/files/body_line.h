@@ -7,7 +7,8 @@
 namespace tevo {
 
 // The cells a body line of a data file gives: its bytes up to the first 00h, 0Ah, 0Dh or 1Ah,
-// each 20h..5Fh as that cell and any other byte as a blank, at most `cells` of them; a blank
+// each 20h..5Fh as that cell and any other byte (a double-byte character's two bytes
+// included) as a blank, at most `cells` of them; a blank
 // cell when there are none.
 std::string body_cells(std::string_view bytes, int cells);
 inline std::string body_cells(const PhysicalLine& line, int cells) {

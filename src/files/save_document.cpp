@@ -48,11 +48,14 @@ int save_document(Editor& ed) {
     file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
-  if (dos_call(ed, true, [&] { return dos.rename(t.temp, t.target); }) != 0) {
+  // The name on disk: after a rename to the backup name the target is gone, and the new
+  // version must come back under the name the file had, not under the name as typed.
+  const std::string target = t.directory + t.disk_name;
+  if (dos_call(ed, true, [&] { return dos.rename(t.temp, target); }) != 0) {
     file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
-  if (dos_call(ed, true, [&] { return dos.sync_directory(t.target); }) != 0) {
+  if (dos_call(ed, true, [&] { return dos.sync_directory(target); }) != 0) {
     file_report(ed, FileMessage::write_error);
     return 0;
   }
