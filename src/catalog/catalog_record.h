@@ -30,8 +30,8 @@ inline constexpr int kCatalogHeaderOffset = 10;
 // The field numbered i (from 0) of the record.
 inline std::string& catalog_field(CatalogRecord& c, int i) {
   std::string* const fields[kCatalogFields] = {
-      &c.title,       &c.subtitle,    &c.author,        &c.publisher, &c.publication_date,
-      &c.book_code,   &c.transcriber, &c.proofreader,   &c.creation_date, &c.remarks1,
+      &c.title,     &c.subtitle,    &c.author,      &c.publisher,     &c.publication_date,
+      &c.book_code, &c.transcriber, &c.proofreader, &c.creation_date, &c.remarks1,
       &c.remarks2};
   return *fields[i];
 }

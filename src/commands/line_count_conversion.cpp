@@ -75,8 +75,8 @@ void LineCountConversion(Editor& ed) {
       break;
     }
     speak_message(ed, format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n));
-    const int answer =
-        ask_yes_no(ed, 2, format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n));
+    const int answer = ask_yes_no(
+        ed, 2, format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n));
     if (answer == -1) break;
     if (answer == 1) {
       convert_lines_per_page(ed, n);

@@ -16,9 +16,8 @@ int DataInput::open(std::string_view path) {
   close();
   platform::Dos& dos = *ed_.platform.dos;
   int handle = -1;
-  const int err = dos_call(ed_, false, [&] {
-    return dos.open(path, platform::OpenMode::read, handle);
-  });
+  const int err =
+      dos_call(ed_, false, [&] { return dos.open(path, platform::OpenMode::read, handle); });
   if (err != 0) return err;
   handle_ = handle;
   buffer_.resize(kBufferBytes);
@@ -37,9 +36,8 @@ bool DataInput::fill() {
   if (eof_ || handle_ < 0) return false;
   platform::Dos& dos = *ed_.platform.dos;
   size_t got = 0;
-  const int err = dos_call(ed_, false, [&] {
-    return dos.read(handle_, buffer_.data(), buffer_.size(), got);
-  });
+  const int err =
+      dos_call(ed_, false, [&] { return dos.read(handle_, buffer_.data(), buffer_.size(), got); });
   if (err != 0) {
     error_ = err;
     eof_ = true;

@@ -16,9 +16,8 @@ int DataOutput::create(std::string_view path) {
   abandon();
   platform::Dos& dos = *ed_.platform.dos;
   int handle = -1;
-  error_ = dos_call(ed_, true, [&] {
-    return dos.open(path, platform::OpenMode::write_new, handle);
-  });
+  error_ =
+      dos_call(ed_, true, [&] { return dos.open(path, platform::OpenMode::write_new, handle); });
   if (error_ != 0) return error_;
   handle_ = handle;
   buffer_.clear();

@@ -38,9 +38,9 @@ std::string with_path(std::string_view format, std::string_view path, size_t roo
   const size_t at = format.find("%s");
   if (at == std::string_view::npos) return std::string(format);
   const size_t rest = format.size() - 2;
-  const std::string shown =
-      room == std::string::npos || rest >= room ? std::string(path)
-                                                 : shortened_path(path, room - rest);
+  const std::string shown = room == std::string::npos || rest >= room
+                                ? std::string(path)
+                                : shortened_path(path, room - rest);
   return std::string(format.substr(0, at)) + shown + std::string(format.substr(at + 2));
 }
 

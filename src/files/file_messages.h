@@ -17,8 +17,7 @@ int file_question(Editor& ed, FileMessage message, std::string_view path, int mo
 
 // A display text with the path in place of "%s", the path shortened from the front ("...")
 // where the whole text would not fit on the message line; the full path is kept by the caller.
-std::string with_path(std::string_view format, std::string_view path,
-                      size_t room = 79);
+std::string with_path(std::string_view format, std::string_view path, size_t room = 79);
 // The tail of a path that fits in `room` bytes, marked with "..." when it was shortened.
 std::string shortened_path(std::string_view path, size_t room);
 

@@ -50,8 +50,7 @@ int resolve_file_name(Editor& ed, std::string& path, int purpose) {
   // The first extension of the group that finds a file completes the name.
   for (const int ext : extension_group(purpose)) {
     platform::FindData found;
-    if (dos.find_first(path + kDefaultExtensions[ext], platform::dos_attr::read_only, found) ==
-        0) {
+    if (dos.find_first(path + kDefaultExtensions[ext], platform::dos_attr::read_only, found) == 0) {
       const platform::PathParts on_disk = platform::split_path(found.name);
       parts.name = on_disk.name;
       parts.ext = on_disk.ext;
@@ -77,8 +76,8 @@ int ask_file_name(Editor& ed, std::string& name, int purpose) {
     const int row = message_row(ed);
     write_clipped(ed, row, 0, label, message_colour(ed));
     if (ed.settings.notetaker_link) {
-      link_message(ed, format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), sj(p.spoken).c_str(),
-                                   field.c_str()));
+      link_message(ed,
+                   format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), sj(p.spoken).c_str(), field.c_str()));
     }
     auto& screen = *ed.platform.screen;
     screen.cursor_row = row;

@@ -68,8 +68,7 @@ int input_save_name(Editor& ed, int purpose) {
     speak_message(ed, format_text(sj("%s ﾌｧ'ｲﾙ").c_str(), sj(p.spoken).c_str()));
     speak_message(ed, field);
     if (ed.settings.notetaker_link) {
-      link_message(ed, format_text(sj("%s ﾌｧｲﾙ? %s").c_str(), sj(p.spoken).c_str(),
-                                   field.c_str()));
+      link_message(ed, format_text(sj("%s ﾌｧｲﾙ? %s").c_str(), sj(p.spoken).c_str(), field.c_str()));
     }
     if (beeps) beep_once(ed);
     const std::string label = sj(p.label) + sj("ファイル名：");

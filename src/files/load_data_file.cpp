@@ -78,21 +78,22 @@ HeaderResult read_header(Editor& ed, DataInput& in, bool is_new, const std::stri
   HeaderResult r;
   Settings& s = ed.settings;
   if (is_new) {
-    r.numbers.lines_per_page = s.new_lines_per_page >= kMinLines && s.new_lines_per_page <= kMaxLines
-                                   ? s.new_lines_per_page
-                                   : 22;
-    r.numbers.cells_per_line = s.new_cells_per_line >= kMinCells && s.new_cells_per_line <= kMaxCells
-                                   ? s.new_cells_per_line
-                                   : 32;
+    r.numbers.lines_per_page =
+        s.new_lines_per_page >= kMinLines && s.new_lines_per_page <= kMaxLines
+            ? s.new_lines_per_page
+            : 22;
+    r.numbers.cells_per_line =
+        s.new_cells_per_line >= kMinCells && s.new_cells_per_line <= kMaxCells
+            ? s.new_cells_per_line
+            : 32;
     r.numbers.page_count = 1;
     r.ok = true;
     return r;
   }
   PhysicalLine first;
   if (!in.next(first)) return r;  // an empty file: no message
-  const auto numbers = parse_data_file_header(first.length == first.head.size()
-                                                  ? std::string_view(first.head)
-                                                  : std::string_view());
+  const auto numbers = parse_data_file_header(
+      first.length == first.head.size() ? std::string_view(first.head) : std::string_view());
   if (!numbers) {
     report_bad_header(ed, path);
     return r;
@@ -119,13 +120,15 @@ HeaderResult read_header(Editor& ed, DataInput& in, bool is_new, const std::stri
     file_report(ed, FileMessage::pages_overflow, path);
     return r;
   }
-  if (c.lines_per_page != r.numbers.lines_per_page || c.cells_per_line != r.numbers.cells_per_line) {
+  if (c.lines_per_page != r.numbers.lines_per_page ||
+      c.cells_per_line != r.numbers.cells_per_line) {
     const bool lines = c.lines_per_page != r.numbers.lines_per_page;
     speak_message(ed, format_text(sj("%s'ｽｰｶﾞ ﾁｶﾞｲﾏ*ｽ~ ｼﾞｯｺｰ ｼﾏ*ｽｶ? YN").c_str(),
                                   sj(lines ? "ｷﾞｮ'ｰ" : "ｹﾀ").c_str()));
     link_message(ed, sj(lines ? "ｷﾞｮｰｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN" : "ｹﾀｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN"));
-    const int answer = ask_yes_no(ed, 1, format_text(sj("%s数が一致しません。実行しますか").c_str(),
-                                                     sj(lines ? "行" : "桁").c_str()));
+    const int answer = ask_yes_no(ed, 1,
+                                  format_text(sj("%s数が一致しません。実行しますか").c_str(),
+                                              sj(lines ? "行" : "桁").c_str()));
     if (answer != 1) return r;
   }
   r.ok = true;

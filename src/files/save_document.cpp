@@ -15,8 +15,8 @@ namespace {
 bool keep_backup(Editor& ed, const SaveTarget& t) {
   platform::Dos& dos = *ed.platform.dos;
   const platform::PathParts parts = platform::split_path(t.disk_name);
-  const std::string backup = t.directory + parts.name +
-                             platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
+  const std::string backup =
+      t.directory + parts.name + platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
   uint8_t attributes = 0;
   if (dos.get_attributes(backup, attributes) == 0) {
     if (attributes & platform::dos_attr::read_only) dos.make_writable(backup);

@@ -66,10 +66,9 @@ void save_command(Editor& ed) {
     return;
   }
   // A document without a name can only be saved under a new one.
-  const int answer =
-      d.document_name.empty()
-          ? 0
-          : ask_to_save(ed, FileMessage::save_question, FileMessage::save_question_converted);
+  const int answer = d.document_name.empty() ? 0
+                                             : ask_to_save(ed, FileMessage::save_question,
+                                                           FileMessage::save_question_converted);
   if (answer == -1) return;
   if (answer == 1 && !check_overwrite(ed, kFileForSaving)) return;
   if (answer == 0 && !input_save_name(ed, kFileForSaving)) return;
@@ -94,9 +93,9 @@ int ask_save_at_exit(Editor& ed) {
   speak_message(ed, sj("ﾃ'ｷｽﾄｦ ﾎｶﾝ ｼﾏ*ｽｶ? YN"));
   link_message(ed, sj("ﾎｶﾝｼﾏｽｶ? YN"));
   if (ed.settings.beep_on_messages) beep_twice(ed);
-  const int answer =
-      ask_yes_no(ed, 2, format_text(sj("%s編集テキストを保管しますか").c_str(),
-                                    d.lines_converted ? sj("行数変換あり ").c_str() : ""));
+  const int answer = ask_yes_no(ed, 2,
+                                format_text(sj("%s編集テキストを保管しますか").c_str(),
+                                            d.lines_converted ? sj("行数変換あり ").c_str() : ""));
   if (answer != 1) return 1;
   if (!check_overwrite(ed, kFileForSaving)) return 0;
   return save_document(ed);

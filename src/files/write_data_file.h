@@ -7,11 +7,11 @@ struct Editor;
 
 // Where a save writes and what it replaces.
 struct SaveTarget {
-  std::string target;      // document_name: the file the save replaces
-  std::string disk_name;   // the target's name as the disk holds it (as typed when it is new)
-  std::string directory;   // drive and directory of the target, for the names made beside it
+  std::string target;     // document_name: the file the save replaces
+  std::string disk_name;  // the target's name as the disk holds it (as typed when it is new)
+  std::string directory;  // drive and directory of the target, for the names made beside it
   bool target_exists = false;
-  std::string temp;        // the temp file written
+  std::string temp;  // the temp file written
 };
 
 // The page count the header gets for the lines the writer puts in the file.

@@ -1,9 +1,9 @@
 #pragma once
+#include <sys/types.h>
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/dos.h"

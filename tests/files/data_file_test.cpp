@@ -106,13 +106,18 @@ TEST(DataFileHeader, RefusesEveryMalformedHeaderAndKeepsTheOldDocument) {
   std::string binary;
   for (int i = 0; i < 700; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
   const std::string refused[] = {
-      good.substr(0, 511) + "\r\n",           // 513 bytes
-      good.substr(0, 512) + " \r\n",          // 515 bytes
-      with(512, "\n\n"),                      // byte 512 not CR
-      with(513, "\r"),                        // byte 513 not LF
-      good.substr(0, 512) + "\n",             // LF only
-      with(508, "09"), with(508, "66"), with(508, "  "), with(508, "AB"),
-      with(510, "04"), with(510, "00"), binary,
+      good.substr(0, 511) + "\r\n",   // 513 bytes
+      good.substr(0, 512) + " \r\n",  // 515 bytes
+      with(512, "\n\n"),              // byte 512 not CR
+      with(513, "\r"),                // byte 513 not LF
+      good.substr(0, 512) + "\n",     // LF only
+      with(508, "09"),
+      with(508, "66"),
+      with(508, "  "),
+      with(508, "AB"),
+      with(510, "04"),
+      with(510, "00"),
+      binary,
   };
   for (const auto& header : refused) {
     FileEditor t;

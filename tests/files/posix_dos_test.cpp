@@ -118,8 +118,8 @@ TEST(PosixDos, NamesAreCp932InsideAndKeepTheirBytesWhenTheyDoNotConvert) {
   FaultDos dos;
   dos.put_file("点字.tvo", "braille");
   dos.put_file("\xff\xfe.tvo", "raw");
-  EXPECT_EQ(find_all(dos, "*.TVO", 0), (std::vector<std::string>{sj("点字") + ".tvo",
-                                                                 "\xff\xfe.tvo"}));
+  EXPECT_EQ(find_all(dos, "*.TVO", 0),
+            (std::vector<std::string>{sj("点字") + ".tvo", "\xff\xfe.tvo"}));
   EXPECT_EQ(read_all(dos, sj("点字") + ".TVO"), "braille");
   EXPECT_EQ(read_all(dos, "\xff\xfe.TVO"), "raw");
   int h = -1;
@@ -170,10 +170,16 @@ TEST(DeviceErrors, ErrnoIsSortedIntoTheKindsOfDeviceError) {
     bool writing;
     int kind;
   } cases[] = {
-      {EROFS, true, write_protected}, {ENOMEDIUM, false, not_ready}, {EIO, true, write_fault},
-      {EIO, false, read_fault},       {EMEDIUMTYPE, false, unknown_media},
-      {ENOSPC, true, none},           {EACCES, true, none},        {EPERM, true, none},
-      {ENOENT, false, none},          {EDQUOT, true, none},
+      {EROFS, true, write_protected},
+      {ENOMEDIUM, false, not_ready},
+      {EIO, true, write_fault},
+      {EIO, false, read_fault},
+      {EMEDIUMTYPE, false, unknown_media},
+      {ENOSPC, true, none},
+      {EACCES, true, none},
+      {EPERM, true, none},
+      {ENOENT, false, none},
+      {EDQUOT, true, none},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::device_error_of(c.err, c.writing), c.kind) << c.err;

@@ -113,11 +113,14 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
          t.dos.fail(Call::rename, EACCES, "tevo01");
        },
        "y", 0, kMissing, kOld, kNew, "は保管出来ません"},
-      {"old backup cannot go", [](FileEditor& t) { t.dos.put_file("book.bak", kOldBytes);
-                                                    t.dos.fail(Call::unlink, EACCES, "bak"); },
+      {"old backup cannot go",
+       [](FileEditor& t) {
+         t.dos.put_file("book.bak", kOldBytes);
+         t.dos.fail(Call::unlink, EACCES, "bak");
+       },
        "y", 0, kOld, kOld, kNew, "は保管出来ません"},
-      {"directory sync fails", [](FileEditor& t) { t.dos.fail(Call::fsync, EIO, "", 1, 1); },
-       "2y", 0, kNew, kOld, kMissing, "書き込みエラー"},
+      {"directory sync fails", [](FileEditor& t) { t.dos.fail(Call::fsync, EIO, "", 1, 1); }, "2y",
+       0, kNew, kOld, kMissing, "書き込みエラー"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
