@@ -115,6 +115,9 @@ class EditorOnPty {
   EditorOnPty& operator=(const EditorOnPty&) = delete;
 
   bool ready() const { return ready_; }
+  // Whether the document is on the screen: its first words, THE (⠞⠓⠑), hold a cell that an
+  // empty page never shows.
+  bool document_shown() const { return output_.find("⠞") != std::string::npos; }
   const std::string& output() const { return output_; }
 
   void send(std::string_view bytes) {
@@ -216,7 +219,9 @@ std::string kitty_key(char key, int event) {
 // words and wraps.
 constexpr std::string_view kChords[] = {"f", "fd", "fj"};
 
-void report(benchmark::State& state, std::vector<double> samples) {
+void report(benchmark::State& state, const EditorOnPty& editor, std::vector<double> samples) {
+  state.SetLabel(editor.document_shown() ? "500-page document"
+                                         : "empty page: the document was not loaded");
   if (samples.empty()) return;
   std::sort(samples.begin(), samples.end());
   auto at = [&](double q) {
@@ -251,7 +256,7 @@ void KittyChordLatency(benchmark::State& state) {
     state.SetIterationTime(t);
     samples.push_back(t);
   }
-  report(state, std::move(samples));
+  report(state, editor, std::move(samples));
 }
 
 void HoldTimeChordLatency(benchmark::State& state) {
@@ -278,7 +283,7 @@ void HoldTimeChordLatency(benchmark::State& state) {
     state.SetIterationTime(t);
     samples.push_back(t);
   }
-  report(state, std::move(samples));
+  report(state, editor, std::move(samples));
 }
 
 BENCHMARK(KittyChordLatency)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);
