@@ -6,6 +6,7 @@
 #include "editor/edit_state.h"
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
+#include "files/filer_state.h"
 #include "editor/short_texts.h"
 #include "files/file_state.h"
 #include "platform/platform.h"
@@ -37,6 +38,7 @@ struct Editor {
   TranslateState translate;
   FileState files;
   CatalogRecord catalog;
+  FilerState filer;
   PrinterPortState printer;
 };
 

@@ -1,36 +1,63 @@
-// The plain form of the file-name prompt: the field and the resolution of a typed name,
-// without the file selector.
+// The file-name prompt of every purpose and the resolution of what was typed: a plain name is
+// completed with the purpose's extensions, a directory or a wild card opens the file selector.
+#include <string>
+
 #include "editor/editor.h"
 #include "files/ask_file_name.h"
 #include "files/drive_check.h"
-#include "files/file_purposes.h"
+#include "files/drive_select.h"
+#include "files/file_listing.h"
+#include "files/file_selector.h"
+#include "files/filer_messages.h"
 #include "files/input_save_name.h"
 #include "platform/cp932.h"
+#include "platform/dos.h"
 #include "platform/dos_path.h"
 #include "serial/link.h"
 #include "speech/speech.h"
 #include "ui/line_input.h"
 #include "ui/messages.h"
+#include "ui/screen.h"
 #include "ui/text_routines.h"
 
 namespace tevo {
 namespace {
 
 constexpr int kFieldWidth = 63;
+constexpr int kPurposeContentsTool = 6;
+constexpr int kStartUpHintRow = 22;
 
-// The extensions a name typed without one is tried with, by purpose.
-std::vector<int> extension_group(int purpose) {
-  switch (purpose) {
-    case 5:
-      return {kExtBackup, kExtDataFile, kExtNab, kExtText};
-    case 11:
-      return {3};
-    case 14:
-      return {8};
-    case 15:
-      return {9};
-    default:
-      return {kExtDataFile, kExtNab};
+// The name in the field: up to a tab, without the blanks around it. Names on Linux may hold
+// blanks, so a blank inside the name is kept.
+std::string typed_name(const std::string& field) {
+  std::string name = field.substr(0, field.find('\t'));
+  const size_t first = name.find_first_not_of(' ');
+  name.erase(0, first == std::string::npos ? name.size() : first);
+  trim_trailing_blanks(name);
+  return name;
+}
+
+// Options for the contents tool: a word that begins with "/" and holds no other "/" (a word
+// with more is a path), and no wild cards.
+bool holds_tool_options(const std::string& text) {
+  if (platform::has_wild_cards(text)) return false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t start = text.find_first_not_of(" \t", at);
+    if (start == std::string::npos) break;
+    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    if (word[0] == '/' && word.find('/', 1) == std::string_view::npos) return true;
+    at = end;
+  }
+  return false;
+}
+
+void restore_after_prompt(Editor& ed) {
+  if (ed.shell.starting_up) {
+    ed.platform.screen->restore_rows(ed.shell.screen_save_buffer, 0, 23);
+  } else if (ed.shell.document_loaded) {
+    full_redraw(ed);
   }
 }
 
@@ -39,63 +66,90 @@ std::vector<int> extension_group(int purpose) {
 int resolve_file_name(Editor& ed, std::string& path, int purpose) {
   platform::Dos& dos = *ed.platform.dos;
   sanitize_file_name(path);
-  const int given = platform::drive_of(path);
+  const int given = path.size() >= 2 && path[1] == ':' ? platform::drive_of(path) : -1;
   const int drive = given >= 0 ? given : dos.current_drive();
   ed.files.resolved_drive = drive;
-  if (!check_drive_ready(ed, drive, kCheckRead)) return 0;
-  platform::PathParts parts = platform::split_path(path);
-  if (!parts.ext.empty() || parts.name.empty() || platform::has_wild_cards(path)) return 1;
-  uint8_t attributes = 0;
-  if (dos.get_attributes(path, attributes) == 0) return 1;
-  // The first extension of the group that finds a file completes the name.
-  for (const int ext : extension_group(purpose)) {
-    platform::FindData found;
-    if (dos.find_first(path + kDefaultExtensions[ext], platform::dos_attr::read_only, found) == 0) {
-      const platform::PathParts on_disk = platform::split_path(found.name);
-      parts.name = on_disk.name;
-      parts.ext = on_disk.ext;
-      path = platform::merge_path(parts);
-      return 1;
-    }
+  if (check_drive_ready(ed, drive, kCheckRead) != 1) return 0;
+
+  const int start_drive = dos.current_drive();
+  const std::string start_directory = dos.current_directory(start_drive);
+  std::string resolved = path;
+  bool usable = false;
+  int found = list_files(ed, resolved, purpose);
+  // A pattern that matches no file is reported, even where there are directories to show;
+  // a directory named by the user is shown whatever it holds.
+  if (found == kListSelector && !ed.filer.named_directory &&
+      ed.filer.list.directory_count == static_cast<int>(ed.filer.list.entries.size())) {
+    found = kListNothing;
   }
-  return 1;
+  switch (found) {
+    case kListAsTyped:
+    case kListOneFile:
+      usable = true;
+      break;
+    case kListSelector:
+      usable = run_filer(ed, resolved, purpose) == 1;
+      break;
+    default:
+      report_no_file_found(ed);
+      break;
+  }
+  if (usable) {
+    path = resolved;
+  } else if (dos.drive_ready(start_drive) == 0) {
+    // A failed resolution leaves the user where it began.
+    dos.select_drive(start_drive);
+    dos.change_directory(std::string(1, static_cast<char>('A' + start_drive)) + ":" +
+                         start_directory);
+  }
+  restore_after_prompt(ed);
+  return usable ? 1 : 0;
 }
 
 int ask_file_name(Editor& ed, std::string& name, int purpose) {
-  const FilePurpose& p = kFilePurposes[purpose >= 0 && purpose < kFilePurposeCount ? purpose : 0];
   const bool beeps = ed.settings.beep_on_messages != 0;
   clear_message_line(ed);
-  std::string field = name.substr(0, kFieldWidth);
-  pad_with_blanks(field, kFieldWidth);
   int start = 1;
   for (;;) {
-    speak_message(ed, format_text(sj("%sﾌｧ'ｲﾙ").c_str(), sj(p.spoken).c_str()));
-    speak_message(ed, field);
-    if (beeps) beep_once(ed);
-    const std::string label = sj(p.label) + sj("ファイル名：");
-    const int row = message_row(ed);
-    write_clipped(ed, row, 0, label, message_colour(ed));
-    if (ed.settings.notetaker_link) {
-      link_message(ed,
-                   format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), sj(p.spoken).c_str(), field.c_str()));
-    }
-    auto& screen = *ed.platform.screen;
-    screen.cursor_row = row;
-    screen.cursor_column = static_cast<int>(label.size());
-    const uint8_t key = LineInput(ed, field, false, start);
-    start = 0;
-    if (key == kKeyEsc) {
-      name.clear();
+    std::string field = name;
+    pad_with_blanks(field, kFieldWidth);
+    for (bool edit = true; edit;) {
+      if (ed.shell.starting_up) {
+        write_clipped(ed, kStartUpHintRow, 0, sj("[ESC]:環境設定"), platform::attr::white);
+      }
+      speak_message(ed, format_text(sj("%sﾌｧ'ｲﾙ").c_str(), purpose_word(purpose).c_str()));
+      speak_message(ed, typed_name(field));
       if (beeps) beep_once(ed);
-      return 0;
+      show_name_label(ed, purpose);
+      if (ed.settings.notetaker_link) {
+        link_message(ed, format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), purpose_word(purpose).c_str(),
+                                     field.c_str()));
+      }
+      ed.prompt.tab_ends_field = 1;
+      const uint8_t key = LineInput(ed, field, false, start);
+      ed.prompt.tab_ends_field = 0;
+      start = 0;
+      if (key == kKeyEsc) {
+        name.clear();
+        if (beeps) beep_once(ed);
+        return 0;
+      }
+      if (key == kKeyTab) {
+        std::string path = typed_name(field);
+        if (select_drive(ed, path, purpose) == 0) continue;
+        field = path;
+        edit = false;
+      } else if (key == kKeyReturn) {
+        edit = false;
+      }
     }
-    if (key != kKeyReturn) continue;
     if (beeps) beep_twice(ed);
-    std::string typed = field.substr(0, field.find_first_of(" \t"));
-    trim_trailing_blanks(typed);
-    if (typed.empty()) continue;
-    name = typed;
-    if (resolve_file_name(ed, name, purpose)) return 1;
+    if (purpose == kPurposeContentsTool && holds_tool_options(field)) {
+      name = typed_name(field);
+      return 1;
+    }
+    name = typed_name(field);
+    if (resolve_file_name(ed, name, purpose) == 1) return 1;
   }
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace tevo {
+
+struct Editor;
+
+// The drive selection on the message line: the drives as full-width letters, the cursor moved
+// with right and left (or the notetaker's keys) or set by typing a letter; RETURN takes the
+// drive when it is ready. The path keeps its name and extension and is listed on the new
+// drive. Answers 0 after ESC, 1 when the new drive has entries to show, -1 when it has none.
+int select_drive(Editor& ed, std::string& path, int purpose);
+
+// The drives the selection offers: drive_count, at most 20.
+inline constexpr int kMaxOfferedDrives = 20;
+
+}  // namespace tevo

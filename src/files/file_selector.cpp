@@ -1,0 +1,254 @@
+#include "files/file_selector.h"
+
+#include <algorithm>
+
+#include "editor/editor.h"
+#include "files/catalog_listing.h"
+#include "files/drive_select.h"
+#include "files/file_listing.h"
+#include "files/filer_grid.h"
+#include "files/filer_messages.h"
+#include "files/filer_tables.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+#include "ui/prompt_keys.h"
+#include "ui/text_routines.h"
+
+namespace tevo {
+namespace {
+
+constexpr int kHeaderColumn = 2;
+constexpr int kMarkingColumn = 55;
+
+bool is_file(const FilerEntry& e) {
+  return e.state != kEntryDirectory;
+}
+
+struct Filer {
+  Editor& ed;
+  std::string& path;
+  int purpose;
+  std::string start_pattern;  // the name and extension the selector was started with
+  int cursor = 0;             // index into the whole list
+
+  FilerList& list() { return ed.filer.list; }
+  int count() { return static_cast<int>(list().entries.size()); }
+  int per_screen() { return std::max(ed.settings.text_rows, 1) * kFilerColumns; }
+  int screen_of(int i) { return i / per_screen(); }
+  int screen_first() { return screen_of(cursor) * per_screen(); }
+  int on_screen() { return std::min(count() - screen_first(), per_screen()); }
+  int screens() { return count() == 0 ? 1 : (count() - 1) / per_screen() + 1; }
+  bool marking() { return ed.filer.marking_enabled; }
+
+  void start() {
+    const int dirs = list().directory_count;
+    cursor = dirs < count() ? dirs : 0;
+  }
+
+  // The text of an entry in the grid: the parent is named in words.
+  std::string shown_text(const FilerEntry& e) {
+    return e.name == ".." && e.state == kEntryDirectory ? sj("<親ﾃﾞｨﾚｸﾄﾘ>  ") : e.text;
+  }
+
+  void draw_entry(int i, bool highlighted) {
+    const int at = i - screen_first();
+    if (at < 0 || at >= on_screen()) return;
+    const FilerEntry& e = list().entries[static_cast<size_t>(i)];
+    const uint8_t colour = highlighted ? kFilerCursorColour : message_colour(ed);
+    const char mark = marking() && e.state == kEntryMarked ? '*' : ' ';
+    write_clipped(ed, filer_entry_row(at), filer_entry_column(at),
+                  std::string(1, mark) + shown_text(e), colour);
+  }
+
+  // The directory as the header shows it: when it is too long, its end, cut at a character.
+  std::string header_directory(size_t room) {
+    const std::string& dir = ed.filer.directory_text;
+    if (dir.size() <= room) return dir;
+    size_t from = 0;
+    while (dir.size() - from > room - 3) {
+      const auto b = static_cast<unsigned char>(dir[from]);
+      from += is_sjis_lead(b) && from + 1 < dir.size() ? 2 : 1;
+    }
+    return "..." + dir.substr(from);
+  }
+
+  void draw() {
+    speak_message(ed, sj("ﾌｧｲﾗｰ"));
+    auto& screen = *ed.platform.screen;
+    const int last_row = std::min(ed.settings.text_rows + 1, screen.rows - 1);
+    for (int r = 0; r <= last_row; ++r) screen.clear_row(r, platform::attr::white);
+    const uint8_t colour = purpose_colour(purpose);
+    const std::string rule(platform::kScreenColumns, '=');
+    std::string page;
+    if (screens() > 1) page = format_text(" %d/%d ", screen_of(cursor) + 1, screens());
+    write_clipped(ed, 0, 0, rule, colour);
+    const std::string label = purpose_label(purpose);
+    const size_t fixed = label.size() + 10 + page.size() + kHeaderColumn + 2;
+    const std::string title =
+        " " + label + " == <<" +
+        header_directory(fixed < platform::kScreenColumns ? platform::kScreenColumns - fixed : 3) +
+        ">> ";
+    write_clipped(ed, 0, kHeaderColumn, title, colour);
+    if (!page.empty())
+      write_clipped(ed, 0, platform::kScreenColumns - 2 - static_cast<int>(page.size()), page,
+                    colour);
+    for (int i = screen_first(); i < screen_first() + on_screen(); ++i) draw_entry(i, false);
+    const int footer = (std::max(on_screen(), 1) - 1) / kFilerColumns + 2;
+    write_clipped(ed, footer, 0, rule, colour);
+    write_clipped(ed, footer, kHeaderColumn, sj(" [TAB]:ドライブ変更 [HELP]or[1]-[6]:目録表示 "),
+                  colour);
+    if (std::find(kMarkingPurposes.begin(), kMarkingPurposes.end(), purpose) !=
+        kMarkingPurposes.end()) {
+      write_clipped(ed, footer, kMarkingColumn, sj(" [*]全指定 [SPACE]反転 "), colour);
+    }
+    screen.touch();
+  }
+
+  // The cursor lands on an entry: it is highlighted and read out.
+  void land(int previous) {
+    if (count() == 0) return;
+    if (previous >= 0 && previous != cursor) draw_entry(previous, false);
+    draw_entry(cursor, true);
+    const FilerEntry& e = list().entries[static_cast<size_t>(cursor)];
+    const bool marked = marking() && e.state == kEntryMarked;
+    if (marked) speak_message(ed, sj("ﾏｰｸ "));
+    if (e.state == kEntryDirectory) {
+      speak_message(ed, e.name == ".." ? std::string("<..>") : "<" + e.display + ">");
+    } else {
+      const platform::PathParts p = platform::split_path(e.display);
+      speak_message(ed, p.name);
+      if (!p.ext.empty()) speak_message(ed, p.ext);
+    }
+    if (ed.settings.speech_device != 0 || ed.settings.beep_on_messages)
+      show_message(ed, format_text(sj("選択 %c%s").c_str(), marked ? '*' : ' ', e.text.c_str()));
+    if (ed.settings.notetaker_link) link_message(ed, (marked ? sj("､* ") : std::string()) + e.text);
+  }
+
+  void redraw_keeping_cursor() {
+    draw();
+    land(-1);
+  }
+
+  // Lists the new path and starts again from the first file.
+  void list_again() {
+    if (list_files(ed, path, purpose) == kListNothing) report_no_file_found(ed);
+    start();
+    redraw_keeping_cursor();
+  }
+
+  std::string listing_path(const FilerEntry& e) {
+    return ed.filer.parts.drive + ed.filer.parts.dir + e.name;
+  }
+
+  uint8_t read_key() {
+    uint8_t c = ReadFreshChar(ed);
+    if (starts_double_byte(ed, c)) {
+      ReadPromptChar(ed);  // a double-byte character is no key of the selector
+      return 0;
+    }
+    return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c;
+  }
+
+  int run() {
+    start_pattern = ed.filer.parts.name + ed.filer.parts.ext;
+    start();
+    redraw_keeping_cursor();
+    for (;;) {
+      const uint8_t key = read_key();
+      const FilerAction action = filer_action(key);
+      const bool have = count() > 0;
+      FilerEntry* e = have ? &list().entries[static_cast<size_t>(cursor)] : nullptr;
+      switch (action) {
+        case FilerAction::right:
+        case FilerAction::left:
+        case FilerAction::down:
+        case FilerAction::up:
+          if (have) {
+            const int previous = cursor;
+            cursor = screen_first() + filer_move(action, cursor - screen_first(), on_screen());
+            land(previous);
+          }
+          break;
+        case FilerAction::next_screen:
+        case FilerAction::previous_screen: {
+          const int s = screen_of(cursor) + (action == FilerAction::next_screen ? 1 : -1);
+          if (!have || s < 0 || s >= screens()) {
+            beep_once(ed);
+          } else {
+            cursor = s * per_screen();
+            redraw_keeping_cursor();
+          }
+          break;
+        }
+        case FilerAction::enter:
+          if (e == nullptr) break;
+          if (e->state == kEntryDirectory) {
+            path = ed.filer.parts.drive + ed.filer.parts.dir + e->name + "/" + start_pattern;
+            list_again();
+          } else {
+            path = listing_path(*e);
+            return 1;
+          }
+          break;
+        case FilerAction::parent:
+          path = ed.filer.parts.drive + "..";
+          list_again();
+          break;
+        case FilerAction::root:
+          path = ed.filer.parts.drive + "/";
+          list_again();
+          break;
+        case FilerAction::drive: {
+          const int r = select_drive(ed, path, purpose);
+          if (r == 0) {
+            redraw_keeping_cursor();
+          } else if (r > 0) {
+            start();
+            redraw_keeping_cursor();
+          } else {
+            report_no_file_found(ed);
+            return 0;
+          }
+          break;
+        }
+        case FilerAction::mark:
+          if (e != nullptr && marking() && is_file(*e)) {
+            e->state = e->state == kEntryMarked ? kEntryFile : kEntryMarked;
+            land(-1);
+          }
+          break;
+        case FilerAction::mark_all:
+          if (marking()) {
+            for (FilerEntry& f : list().entries)
+              if (is_file(f)) f.state = f.state == kEntryMarked ? kEntryFile : kEntryMarked;
+            redraw_keeping_cursor();
+          }
+          break;
+        case FilerAction::catalog:
+          if (e != nullptr && is_file(*e)) {
+            const std::string kept = path;
+            path = listing_path(*e);
+            show_catalog_listing(ed, path, purpose, key);
+            path = kept;
+            redraw_keeping_cursor();
+          }
+          break;
+        case FilerAction::cancel:
+          return 0;
+        case FilerAction::none:
+          break;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int run_filer(Editor& ed, std::string& path, int purpose) {
+  Filer filer{ed, path, purpose};
+  return filer.run();
+}
+
+}  // namespace tevo

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "files/filer_entry.h"
+#include "platform/dos_path.h"
+
+namespace tevo {
+
+// The entries of the last listing: directories first, then files. It stays filled after the
+// file-name prompt returns, so that a caller that let the user mark files can take them from
+// it; each entry names a file in the directory that was current when the file selector ended.
+struct FilerList {
+  std::vector<FilerEntry> entries;
+  int directory_count = 0;
+};
+
+// State of the file-name prompt and the file selector.
+struct FilerState {
+  FilerList list;
+  // The path being resolved, in its four parts as split last, and the current directory of
+  // its drive as the header of the selector shows it ("A:/home/books").
+  platform::PathParts parts;
+  std::string directory_text;
+  // The path named a directory (and was given "/*" to list it).
+  bool named_directory = false;
+  // The file selector lets the user mark files (set by the callers that take marked files).
+  bool marking_enabled = false;
+  // save_directory / restore_directory.
+  int saved_drive = -1;
+  std::string saved_directory;
+};
+
+}  // namespace tevo

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/ask_file_name.h"
+#include "files/file_listing.h"
+#include "files/filer_fixture.h"
+
+namespace tevo {
+namespace {
+
+using test::FilerFixture;
+
+// The listing as names, directories in "<" ">".
+std::vector<std::string> listed(const Editor& ed) {
+  std::vector<std::string> names;
+  for (const auto& e : ed.filer.list.entries)
+    names.push_back(e.state == kEntryDirectory ? "<" + e.name + ">" : e.name);
+  return names;
+}
+
+TEST(ListFiles, FindsWhatEachTypedNameMeans) {
+  const std::string long_name(FilerFixture::kLongName);
+  struct Case {
+    std::string typed;
+    int purpose, result;
+    std::string path;
+    std::vector<std::string> entries;
+  } cases[] = {
+      // .TVO files come before .NAB files, in any case
+      {"book", 0, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"other", 0, kListOneFile, "A:/Other.TVO", {"<sub>", "Other.TVO"}},
+      {"OTHER.tvo", 0, kListOneFile, "A:/OTHER.tvo", {"<sub>", "Other.TVO"}},
+      {"*.XYZ", 0, kListSelector, "A:/*.XYZ", {"<sub>"}},  // directories only
+      {"sub/*.XYZ", 0, kListSelector, "A:/sub/*.XYZ", {"<..>"}},
+      {"newbook", 0, kListAsTyped, "A:/newbook", {"<sub>"}},
+      {"a_long_book_name_of_many_words", 0, kListOneFile, "A:/" + long_name, {"<sub>", long_name}},
+      // neither the hidden file nor the FIFO is ever listed
+      {"*", 0, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
+      {"*.*",
+       0,
+       kListSelector,
+       "A:/*.*",
+       {"<sub>", long_name, "BOOK.NAB", "book.tvo", "Other.TVO"}},
+      {"", 0, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
+      {"book.*", 0, kListSelector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
+      {"oth*", 0, kListSelector, "A:/oth*", {"<sub>", "Other.TVO"}},  // a wild card always shows
+      {"book", 5, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"x", 0, kListAsTyped, "A:/x", {"<sub>"}},
+      {"sub", 0, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"A:sub/", 0, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"/sub/inner", 0, kListOneFile, "A:/sub/inner.tvo", {"<..>", "inner.tvo"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FilerFixture t;
+    std::string path = c.typed;
+    EXPECT_EQ(list_files(t.ed, path, c.purpose), c.result);
+    EXPECT_EQ(path, c.path);
+    EXPECT_EQ(listed(t.ed), c.entries);
+  }
+}
+
+TEST(ListFiles, EntersTheDirectoryAndShowsItInTheHeaderText) {
+  FilerFixture t;
+  std::string path = "sub";
+  list_files(t.ed, path, 0);
+  EXPECT_EQ(t.ed.filer.directory_text, "A:/sub");
+  EXPECT_EQ(t.dos.current_directory(0), "/sub");
+  EXPECT_EQ(t.ed.filer.list.directory_count, 1);
+  path = "..";
+  list_files(t.ed, path, 0);
+  EXPECT_EQ(t.ed.filer.directory_text, "A:/");
+  path = "../../..";  // never above the drive's root
+  list_files(t.ed, path, 0);
+  EXPECT_EQ(t.ed.filer.directory_text, "A:/");
+  path = "nowhere/book";  // a directory that is not there leaves the path as typed
+  EXPECT_EQ(list_files(t.ed, path, 0), kListAsTyped);
+  EXPECT_EQ(path, "nowhere/book");
+}
+
+}  // namespace
+}  // namespace tevo
