@@ -75,7 +75,6 @@ void SiblingTool(Editor&) {}
 void KanaWriteOut(Editor&) {}
 void InsertFile(Editor&) {}
 void WriteOut(Editor&) {}
-void FileDelete(Editor&) {}
 void Catalog(Editor&) {}
 void InputModeToggle(Editor&) {}
 void KanaRomajiToggle(Editor&) {}

@@ -251,4 +251,10 @@ int run_filer(Editor& ed, std::string& path, int purpose) {
   return filer.run();
 }
 
+void draw_filer_list(Editor& ed, int purpose) {
+  std::string unused;
+  Filer filer{ed, unused, purpose};
+  filer.draw();
+}
+
 }  // namespace tevo

@@ -14,4 +14,8 @@ struct Editor;
 // path names it), 0 when the user cancelled.
 int run_filer(Editor& ed, std::string& path, int purpose);
 
+// Draws the first screen of the listing again (the header in the purpose's colour), as the
+// selector showed it, without reading a key.
+void draw_filer_list(Editor& ed, int purpose);
+
 }  // namespace tevo

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <vector>
+
+#include "commands/handlers.h"
+#include "editor/editor.h"
+#include "files/ask_file_name.h"
+#include "files/drive_check.h"
+#include "files/file_commands.h"
+#include "files/file_selector.h"
+#include "files/saved_directory.h"
+#include "platform/cp932.h"
+#include "platform/dos.h"
+#include "platform/dos_path.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+#include "ui/prompt_keys.h"
+#include "ui/screen.h"
+#include "ui/text_routines.h"
+
+namespace tevo {
+namespace {
+
+constexpr int kPurposeDelete = 5;
+
+int drive_of_path(Editor& ed, const std::string& path) {
+  const int d = platform::drive_of(path);
+  return d >= 0 ? d : ed.platform.dos->current_drive();
+}
+
+}  // namespace
+
+int delete_file(Editor& ed, std::string path) {
+  platform::Dos& dos = *ed.platform.dos;
+  trim_trailing_blanks(path);
+  const bool beeps = ed.settings.beep_on_messages != 0;
+  uint8_t attributes = 0;
+  if (path.empty() || dos.get_attributes(path, attributes) != 0) {
+    speak_message(ed, path);
+    message3(ed, sj("ﾜ ﾐﾂｶﾘﾏｾ*ﾝ"), format_text(sj("%s ﾜ ﾐﾂｶﾘﾏｾﾝ").c_str(), path.c_str()),
+             format_text(sj("\"%s\"は見つかりません").c_str(), path.c_str()));
+    ReadFreshChar(ed);
+    return 0;
+  }
+  speak_message(ed, path);
+  speak_message(ed, sj("ｻ'ｸｼﾞｮ ｼﾏｽｶ? YN "));
+  link_message(ed, format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()));
+  const int answer =
+      ask_yes_no(ed, 2, format_text(sj("\"%s\" 削除しますか").c_str(), path.c_str()));
+  if (answer < 0) return -1;
+  int result = 0;
+  if (answer == 1) {
+    const bool removed = check_drive_ready(ed, drive_of_path(ed, path), kCheckWrite) == 1 &&
+                         (attributes & platform::dos_attr::directory) == 0 && dos.remove(path) == 0;
+    if (removed) {
+      result = 1;
+    } else {
+      message3(ed, sj("ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ Y "), sj("ｻｸｼﾞｮ ﾃﾞｷﾏｾﾝ Y"),
+               format_text(sj("\"%s\" 削除できません").c_str(), path.c_str()));
+      ReadFreshChar(ed);
+    }
+  }
+  if (beeps) beep_twice(ed);
+  return result;
+}
+
+void FileDelete(Editor& ed) {
+  save_directory(ed);
+  ed.filer.marking_enabled = true;
+  std::string name;
+  if (ask_file_name(ed, name, kPurposeDelete) == 1) {
+    int count = 0;
+    const FilerList& list = ed.filer.list;
+    const bool any_marked =
+        std::any_of(list.entries.begin(), list.entries.end(),
+                    [](const FilerEntry& e) { return e.state == kEntryMarked; });
+    if (any_marked || name.empty()) {
+      draw_filer_list(ed, kPurposeDelete);
+      // The marked files lie in the directory the selector ended in.
+      const std::string directory = ed.filer.parts.drive + ed.filer.parts.dir;
+      const std::vector<FilerEntry> entries = list.entries;
+      for (const FilerEntry& e : entries) {
+        if (e.state != kEntryMarked) continue;
+        const int r = delete_file(ed, directory + e.name);
+        if (r < 0) break;
+        count += r;
+      }
+      if (ed.shell.document_loaded) full_redraw(ed);
+    } else {
+      count = delete_file(ed, name) == 1 ? 1 : 0;
+    }
+    const std::string n = format_text("%5d", count);
+    message3(ed, format_text(sj("%s'ｺﾉ ﾌｧｲﾙｦ ｻ'ｸｼﾞｮ ｼﾏ'ｼﾀ").c_str(), n.c_str()),
+             format_text(sj("%s ｺ ｻｸｼﾞｮ ｼﾏｼﾀ").c_str(), n.c_str()),
+             format_text(sj("%s 個のファイルを削除しました").c_str(), n.c_str()));
+    ed.loop.guide_refresh = false;  // the count stays until the next key
+  }
+  if (ed.settings.beep_on_messages) beep_once(ed);
+  ed.filer.marking_enabled = false;
+  restore_directory(ed);
+}
+
+}  // namespace tevo
