@@ -73,8 +73,6 @@ void LinkOutput(Editor&) {}
 void ContentsTool(Editor&) {}
 void SiblingTool(Editor&) {}
 void KanaWriteOut(Editor&) {}
-void InsertFile(Editor&) {}
-void WriteOut(Editor&) {}
 void Catalog(Editor&) {}
 void InputModeToggle(Editor&) {}
 void KanaRomajiToggle(Editor&) {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tevo {
 
@@ -20,5 +21,13 @@ enum PageRangeState : int {
 // (kRangeAbandoned). Page 0 and a last page before the first are refused with three beeps.
 // 999 stands for the last page of the document.
 int edit_page_range(Editor& ed, int state, int& first, int& last);
+
+// The dialog of insertion and write-out: the file name, then the page range, then the
+// question. `purpose` is 2 for an insertion before `target_page`, 3 for a write-out, 7 for a
+// write-out of kana text. The pages start as range_first_page and range_last_page and are
+// stored there on Yes. A write-out from beyond the document's last page is refused. Answers 1
+// confirmed (the name is the document_name for a write-out, `name` for an insertion), 0
+// abandoned.
+int page_range_dialog(Editor& ed, int target_page, int purpose, std::string& name);
 
 }  // namespace tevo

@@ -1,0 +1,110 @@
+#include <string>
+
+#include "editor/editor.h"
+#include "files/ask_file_name.h"
+#include "files/filer_messages.h"
+#include "files/input_save_name.h"
+#include "files/load_data_file.h"
+#include "files/page_range_field.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/messages.h"
+#include "ui/text_routines.h"
+
+namespace tevo {
+namespace {
+
+constexpr int kPurposeInsert = 2, kPurposeKanaWriteOut = 7;
+
+void show_name_line(Editor& ed, int purpose, const std::string& name) {
+  show_name_label(ed, purpose);
+  auto& screen = *ed.platform.screen;
+  write_clipped(ed, message_row(ed), screen.cursor_column, name, message_colour(ed));
+}
+
+// The question that ends the dialog: 1 yes, 0 no, -1 ESC.
+int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::string& name, int first,
+                    int last) {
+  if (insertion) {
+    speak_message(ed, name);
+    speak_message(ed, format_text(sj("ﾉ %dﾍﾟ'ｰｼﾞｶﾗ~ %d'ﾏﾃﾞｦ %dﾍﾟ'ｰｼﾞﾉ ﾏｴﾆ ｻｼｺﾐﾏ*ｽ YN").c_str(),
+                                  first, last, target_page));
+    if (ed.settings.notetaker_link) {
+      link_message(ed, format_text(sj("%s ﾉ %dｶﾗ %dﾏﾃﾞｦ %d ﾉ ﾏｴﾆ ｻｼｺﾐﾏｽ YN").c_str(), name.c_str(),
+                                   first, last, target_page));
+    }
+    return ask_yes_no(ed, 2,
+                      format_text(sj("\"%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(),
+                                  name.c_str(), first, last, target_page));
+  }
+  speak_message(ed, format_text(sj("ﾍﾟ'ｰｼﾞ %dｶﾗ~ %d'ﾏﾃﾞｦ").c_str(), first, last));
+  speak_message(ed, name);
+  speak_message(ed, sj("ﾆ ｶｷｺﾐﾏ*ｽ YN"));
+  if (ed.settings.notetaker_link) {
+    link_message(ed,
+                 format_text(sj("%dｶﾗ %dﾏﾃﾞｦ %s ﾆ ｶｷｺﾐﾏｽ YN").c_str(), first, last, name.c_str()));
+  }
+  return ask_yes_no(
+      ed, 2,
+      format_text(sj("P.%d - P.%d を \"%s\" に書き出します").c_str(), first, last, name.c_str()));
+}
+
+}  // namespace
+
+int page_range_dialog(Editor& ed, int target_page, int purpose, std::string& name) {
+  const bool insertion = purpose == kPurposeInsert;
+  const bool beeps = ed.settings.beep_on_messages != 0;
+  DocumentState& doc = ed.doc;
+  name.clear();
+  if (!insertion) doc.document_name.clear();  // the parked document keeps its name
+  int first = doc.range_first_page, last = doc.range_last_page;
+  int state = kRangeName;
+  for (;;) {
+    show_name_line(ed, purpose, name);
+    switch (state) {
+      case kRangeName: {
+        if (beeps) beep_once(ed);
+        int r = 0;
+        if (insertion) {
+          r = ask_file_name(ed, name, kPurposeInsert);
+        } else {
+          r = input_save_name(ed, purpose == kPurposeKanaWriteOut ? kPurposeKanaWriteOut : 3);
+          name = doc.document_name;
+        }
+        state = r == 1 ? kRangeFirst : kRangeAbandoned;
+        break;
+      }
+      case kRangeFirst:
+      case kRangeLast:
+        state = edit_page_range(ed, state, first, last);
+        break;
+      case kRangeConfirmed: {
+        const long lines = std::max(ed.settings.lines_per_page, 1);
+        if (!insertion && doc.line_count / lines + 1 < first) {
+          report_start_page_too_large(ed, name);
+          state = kRangeFirst;
+          break;
+        }
+        const int answer = ask_to_go_ahead(ed, target_page, insertion, name, first, last);
+        if (answer < 0) {
+          if (beeps) beep_once(ed);
+          return 0;
+        }
+        if (answer == 0) {
+          state = kRangeLast;
+          break;
+        }
+        doc.range_first_page = first;
+        doc.range_last_page = last;
+        if (beeps) beep_twice(ed);
+        return 1;
+      }
+      default:
+        if (beeps) beep_twice(ed);
+        return 0;
+    }
+  }
+}
+
+}  // namespace tevo
