@@ -69,12 +69,19 @@ void typed_cell(Editor& ed, BrailleCell cell) {
     if (appended == nullptr) return undo(ed, before, line, nullptr);
   }
   // ... and that line is never at a page-number line's place.
+  bool grew = appended != nullptr;
   if (ed.settings.page_lines_on && doc.current_line->next == doc.last_line &&
       doc.last_line != nullptr && is_page_line(ed, doc.current_line_no + 1)) {
     if (append_line(ed) == nullptr) return undo(ed, before, line, appended);
+    grew = true;
   }
   if (wrap_line(ed) < 0) return undo(ed, before, line, appended);
-  redraw_current_line(ed);
+  // New lines at the end are shown at once, not at the next full redraw.
+  if (grew) {
+    redraw_rows_from(ed, doc.cursor_row);
+  } else {
+    redraw_current_line(ed);
+  }
 }
 
 }  // namespace tevo

@@ -5,6 +5,7 @@
 #include "editor/go_to_line.h"
 #include "platform/keyboard.h"
 #include "support/document_builder.h"
+#include "support/screen_dump.h"
 
 namespace tevo {
 namespace {
@@ -41,6 +42,15 @@ TEST_F(LoopTest, AChordBecomesACellAndTheDocumentKeepsItsEmptyEndLine) {
   EXPECT_TRUE(t.ed.doc.document_modified);
   EXPECT_EQ(t.ed.doc.cursor_column, 3);
   EXPECT_EQ(test::document_problems(t.ed), "");
+}
+
+TEST_F(LoopTest, TheNewEndLineIsShownAtOnce) {
+  editor_loop_enter(t.ed);
+  EXPECT_EQ(test::screen_row(t.screen, 3).find("3:"), std::string::npos);
+  t.keyboard.chord({kF});
+  run_until_script_ends(t.ed);
+  EXPECT_NE(test::screen_row(t.screen, 3).find("3:"), std::string::npos)
+      << test::screen_row(t.screen, 3);
 }
 
 TEST_F(LoopTest, InAnInkOnlyViewTypedCellsAreRefused) {
