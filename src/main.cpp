@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/keyboard_settings.h"
 #include "platform/linux_clock.h"
 #include "platform/linux_speaker.h"
+#include "platform/posix_dos.h"
 #include "platform/renderer.h"
 #include "platform/terminal.h"
 #include "platform/terminal_keyboard.h"
@@ -48,7 +50,12 @@ int main(int argc, char** argv) {
   keyboard.set_kitty_pushed_hook([&](bool pushed) { terminal.set_kitty_pushed(pushed); });
   keyboard.set_wake(terminal.wake_fd(), [&] { terminal.drain_wake(); });
 
+  // Drive A: is the file-system root; TEVO_DRIVES maps further letters ("B=/media/usb;C=/srv").
+  const char* drive_map = std::getenv("TEVO_DRIVES");
+  platform::PosixDos dos(platform::drive_roots(drive_map != nullptr ? drive_map : ""));
+
   auto ed = std::make_unique<Editor>();
+  ed->platform.dos = &dos;
   ed->platform.screen = &screen;
   ed->platform.console = &console;
   ed->platform.keyboard = &keyboard;
