@@ -251,17 +251,20 @@ class Reader {
 
   // ---- the voiced and semi-voiced signs before a kana ----
   void voice(int state) {
-    if (letters()) {  // the next cell reads as a letter
+    if (c_.letter_mode) {  // the next cell reads as a letter
       sign();
       return;
     }
     kana_state_ = state;
-    if (!set_.cellwise_kana || g2_) {
+    // In a foreign passage a letter cell after the sign still reads as a letter, and only a kana
+    // takes the mark beside it.
+    uint8_t next = reading_code(at(1));
+    if (!set_.cellwise_kana || g2_ || next < 0xA1) {
       sign();
       return;
     }
     consume(1);  // the sign and its kana read together
-    generic(reading_code(at(0)));
+    generic(next);
   }
 
   uint8_t reading_code(uint8_t cell) {
@@ -588,8 +591,9 @@ class Reader {
     if (je_ || g2_) {
       capital_letter_ = capital_word_ = false;
       if (!blank_or_end(x1)) {
+        bool after_number = numbers();
         kana_state_ = 0;
-        if ((ws || numbers()) && !c_.foreign_passage) {
+        if ((ws || after_number) && !c_.foreign_passage) {
           sign();
           c_.letter_mode = c_.english_word = true;
         } else {

@@ -26,6 +26,10 @@ const Case kCases[] = {
     {"#C9#B", "‹#›３－‹#›２", "３－２"},
     {"#F3C", "‹#›６：３", "６：３"},
     {"#A#B", "‹#›１、２", "１、２"},
+    {"#A33#B", "‹#›１＝＝‹#›２", "１＝＝２"},
+    {"#A*#B", "‹#›１×‹#›２", "１×２"},
+    {"#A/#B", "‹#›１／‹#›２", "１／２"},
+    {"#A//#B", "‹#›１÷÷‹#›２", "１÷÷２"},
     {"#12", "＿１２", "＿１２"},
     {"#AB A", "‹#›１２　あ", "１２　あ"},
     // contracted, voiced and special sounds
@@ -45,9 +49,12 @@ const Case kCases[] = {
     {";AB A", "‹;›ａｂ　あ", "ａｂ　あ"},
     {";@A", "‹;›‹@›α", "α"},
     {";.B", "‹;›‹.›Β", "Β"},
+    {";.:", "‹;›‹.›Η", "Η"},
+    {";@&", "‹;›‹@›χ", "χ"},
     // a foreign passage and its quotes
     {"8ABC0", "‹8›ａｂｃ‹0›", "‹8›ａｂｃ‹0›"},
     {"8A 8B0 C0", "‹8›ａ　“ｂ”　ｃ‹0›", "‹8›ａ　“ｂ”　ｃ‹0›"},
+    {"8A\"*", "‹8›ａ‹\"›が", "‹8›ａが"},  // a voiced kana ends the passage
     // small tsu and dots
     {"111", "‥‥‥", "‥‥‥"},
     {"1", "っ", "っ"},
@@ -97,6 +104,8 @@ TEST(BackTranslate, CellwiseKanaShowsTheMarkApart) {
       {",U", "は゜", "は゜"},
       {"\"C", "う゛", "う゛"},
       {"\"O\"S", "た゛の", "た゛の"},  // ‹S› cannot be voiced: the sign stays a sign
+      {"8A\"*", "‹8›ａか゛", "‹8›ａか゛"},
+      {"8A\"W0", "‹8›ａ‹\"›ｗ‹0›", "‹8›ａｗ‹0›"},  // a letter in the passage takes no mark
   };
   for (const Case& c : cases) {
     for (int mode : {2, 4}) {
@@ -147,6 +156,23 @@ TEST(BackTranslate, JapaneseEnglishViewReadsCapitalWords) {
   word.ed.settings.kana_view = 3;
   word.ed.settings.kana_mode = 3;
   EXPECT_EQ(word.read(";AB A"), "‹;›ａｂ　あ");  // an English word ends at the blank
+}
+
+TEST(BackTranslate, JapaneseEnglishViewForms) {
+  const Case cases[] = {
+      {"#A;B A", "‹#›１‹;›ｂ　あ", "１ｂ　あ"},  // after a number the sign begins an English word
+      {";AB A", "‹;›ａｂ　あ", "ａｂ　あ"},
+      {",AB A", "‹,›Ａｂ　ａ", "Ａｂ　ａ"},
+  };
+  for (const Case& c : cases) {
+    for (int mode : {3, 5}) {
+      TranslateFixture f;
+      f.ed.settings.kana_view = 3;
+      f.ed.settings.kana_mode = mode;
+      EXPECT_EQ(f.read(c.cells), mode == 3 ? c.mixed : c.ink)
+          << c.cells << " in kana_mode " << mode;
+    }
+  }
 }
 
 TEST(BackTranslate, PassagesAndBracketsCarryToTheNextLine) {
