@@ -271,7 +271,7 @@ class Reader {
     if (letters() && is_upper(cell)) {
       return capital_letter_ || capital_word_ ? cell : static_cast<uint8_t>(cell - 'A' + 'a');
     }
-    return kana::kReadingCodes[cell - 0x20];
+    return is_cell(cell) ? kana::kReadingCodes[cell - 0x20] : 0;  // 0 past the line end
   }
 
   // ---- the main loop ----
