@@ -743,7 +743,8 @@ class Reader {
       } else {
         c_.letter_mode = false;
       }
-      if (!c_.hook_open || x1 != ' ') return generic_symbol(Sym::kMinus);
+      // An open 「 closes before a blank and at the line end alike.
+      if (!c_.hook_open || !blank_or_end(x1)) return generic_symbol(Sym::kMinus);
     }
     bool ws = word_start();
     if (c_.hook_open && ws && prev() != '7') c_.hook_open = false;
