@@ -260,15 +260,13 @@ class WordReader {
       uint8_t after = at(k_ + sf.braille.size());
       if (after != 0 && !in_set(after, kAfterShortForm) && !has_stem_) return nullptr;
       if (sf.word_class >= 3) {
-        // Only as the whole word (one closing mark may follow it).
-        std::string_view whole = rest;
-        bool exact = whole == sf.braille;
-        if (!exact && !whole.empty() &&
-            in_set(static_cast<uint8_t>(whole.back()), kAfterShortForm)) {
-          whole.remove_suffix(1);
-          exact = whole == sf.braille;
-        }
-        if (!exact || !at_start_) return nullptr;
+        // Only as the whole word, though marks may follow it: ‹TM40› is «tomorrow."», ‹TD'S›
+        // «today's».
+        std::string_view trailing = rest.substr(sf.braille.size());
+        bool marks_only = std::all_of(trailing.begin(), trailing.end(), [](char c) {
+          return in_set(static_cast<uint8_t>(c), kAfterShortForm);
+        });
+        if (!marks_only || !at_start_) return nullptr;
       }
       return &sf;
     }

@@ -154,10 +154,11 @@ inline constexpr std::string_view kHyphenCell = "-";
 inline constexpr std::string_view kQuoteSigns = "8027";
 inline constexpr std::string_view kAlwaysInWord = "+#";  // ing, ble
 
-// Cells after which a word counts as ended (punctuation, ‹S›, blank).
-inline constexpr std::string_view kFinalCells = "14920!837S- ";
-// Cells that may follow a short form.
-inline constexpr std::string_view kAfterShortForm = "1492!80-7'S,.; ";
+// Cells after which a word counts as ended (punctuation, ‹S›, blank); ‹6› is the exclamation
+// mark.
+inline constexpr std::string_view kFinalCells = "14920!837S- 6";
+// Cells that may follow a short form; ‹6› and ‹3› are the exclamation mark and the colon.
+inline constexpr std::string_view kAfterShortForm = "1492!80-7'S,.; 63";
 // Cells after a number sign: figures, and letter digits.
 inline constexpr std::string_view kFigureCells = "1234567890-";
 inline constexpr std::string_view kDigitCells = "ABCDEFGHIJ.1-";

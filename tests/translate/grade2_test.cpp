@@ -55,6 +55,13 @@ const Case kCases[] = {
     {"8AB0", "\"about\""},
     {",AB", "About"},
     {"96", "into"},
+    {"8TM40", "\"tomorrow.\""},  // a whole-word form before a mark and a closing quote
+    {"7TD47", "(today.)"},
+    {"TMA", "tma"},
+    {"TD'S", "today's"},
+    {"AB3", "about:"},
+    {"*N6", "children!"},  // ‹6›, the exclamation mark, ends a word as the other marks do
+    {"C>E.S6", "careless!"},
     {"69", "to in"},
     // prefixes and final letters
     {"\"T", "time"},
