@@ -45,12 +45,13 @@ bool blank(const LineRecord* line) {
 }
 
 // Where the writer stops at line n: a last page that holds only its page-number line before
-// the blank end line is not written, and the blank end line itself never is.
+// the blank end line is not written, and the blank end line itself never is. The first page
+// is dropped so only when it holds nothing: its one line may be all the user wrote.
 bool stops_at(const Editor& ed, const LineRecord* line, long n) {
   const long lines = ed.settings.lines_per_page;
   const bool is_end = line->next == nullptr;
   if ((n - 1) % lines == 0 && line->next != nullptr && line->next->next == nullptr &&
-      blank(line->next)) {
+      blank(line->next) && (n > 1 || blank(line))) {
     return true;
   }
   return is_end && blank(line);

@@ -52,17 +52,25 @@ TEST(DataFileWriter, PutsTheCatalogInItsFields) {
 }
 
 TEST(DataFileWriter, DropsALastPageHoldingOnlyItsPageNumberLine) {
-  FileEditor t;
-  std::vector<std::string> lines = blanks(22);
-  lines[0] = "#A";
-  lines[5] = "TEXT";
-  lines.push_back("#B");
-  build_document(t.ed, lines);
-  ASSERT_EQ(save_as(t, "p.tvo"), 1);
-  std::vector<std::string> body = blanks(22);
-  body[0] = "#A";
-  body[5] = "TEXT";
-  EXPECT_EQ(t.dos.file("p.tvo"), data_file(1, body));
+  std::vector<std::string> page = blanks(22);
+  page[0] = "#A";
+  page[5] = "TEXT";
+  std::vector<std::string> with_next = page;
+  with_next.push_back("#B");
+  struct Case {
+    std::vector<std::string> document, body;
+  } cases[] = {
+      {with_next, page},
+      {{"TITLE"}, {"TITLE"}},  // the first page is never dropped while it holds something
+      {{" "}, {}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    FileEditor t;
+    build_document(t.ed, c.document);
+    ASSERT_EQ(save_as(t, "p.tvo"), 1);
+    EXPECT_EQ(t.dos.file("p.tvo"), data_file(1, c.body));
+  }
 }
 
 TEST(DataFileRoundTrip, AWholePageLoadsWithANewPageAndSavesAsItWas) {
