@@ -82,6 +82,5 @@ void InputLevelCycle(Editor&) {}
 void ModeMenu1(Editor&) {}
 void ModeMenu2(Editor&) {}
 void ModeMenu3(Editor&) {}
-void FileMenu(Editor&) {}
 
 }  // namespace tevo

@@ -32,8 +32,6 @@ struct DocumentContext {
 // State of the file layer: data files and device errors.
 struct FileState {
   std::array<DocumentContext, 2> contexts{};
-  // A document has been loaded (start-up stops asking for one).
-  bool document_loaded = false;
   // The drive (0 = A) of the name resolved last; the loader checks it before reading.
   int resolved_drive = 0;
 

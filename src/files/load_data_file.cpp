@@ -215,7 +215,9 @@ void add_extension(std::string& path, const char* ext) {
 // The loaded file's name as the document's, with the data file's extension.
 std::string as_data_file_name(const std::string& path) {
   platform::PathParts parts = platform::split_path(path);
-  parts.ext = platform::follow_case(parts.name + parts.ext, kDefaultExtensions[kExtDataFile]);
+  const char* data_ext = kDefaultExtensions[kExtDataFile];
+  if (platform::same_name(parts.ext, data_ext)) return path;
+  parts.ext = platform::follow_case(parts.ext.empty() ? parts.name : parts.ext, data_ext);
   return platform::merge_path(parts);
 }
 
@@ -279,7 +281,7 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     ed.catalog = CatalogRecord{};
     if (!is_new) read_catalog_fields(header.line, ed.catalog);
   }
-  ed.files.document_loaded = true;
+  ed.shell.document_loaded = true;
   if (append_line(ed) == nullptr) {
     if (range) return -1;
     // The document must have its line: the line memory gives way before the program does.

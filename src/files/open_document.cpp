@@ -20,7 +20,6 @@ int choose_and_load(Editor& ed) {
 int open_document(Editor& ed) {
   if (ask_save_before_replace(ed) == -1) return -1;
   DocumentState& d = ed.doc;
-  ed.files.document_loaded = false;
   // The old document stays whole until a file's header has passed, so a load that fails or
   // is abandoned leaves nothing to put back.
   if (choose_and_load(ed) == 1) {
@@ -32,7 +31,6 @@ int open_document(Editor& ed) {
     full_redraw(ed);
     return 1;
   }
-  ed.files.document_loaded = true;
   return 0;
 }
 

@@ -92,7 +92,9 @@ TEST(SanitizeFileName, MakesControlCharactersVisibleAndEndsABrokenCharacter) {
   struct Case {
     std::string in, out;
   } cases[] = {
-      {"a\x01" "b\x7f", "a_b_"},
+      {"a\x01"
+       "b\x7f",
+       "a_b_"},
       {"ab\x83", "ab"},
       {"a\x83\x41z", "a\x83\x41z"},
       {"a\x83\x01z", "a"},
@@ -122,8 +124,8 @@ TEST(CheckOverwrite, AsksBeforeAnExistingFileIsOverwritten) {
     std::string keys;
     int result;
   } cases[] = {
-      {1, 0, true, "", 1},    {3, 0, false, "", 1},  {3, 0, true, "n", 0},
-      {7, 0, true, "y", 1},   {1, 1, true, "\x1b", 0}, {1, 1, false, "", 1},
+      {1, 0, true, "", 1},  {3, 0, false, "", 1},    {3, 0, true, "n", 0},
+      {7, 0, true, "y", 1}, {1, 1, true, "\x1b", 0}, {1, 1, false, "", 1},
   };
   for (const auto& c : cases) {
     Session t;
@@ -144,7 +146,7 @@ TEST(AskSaveBeforeReplace, StaysWithTheDocumentUnlessItIsSafe) {
     std::string keys;
     int result;
   } cases[] = {
-      {false, false, "", 1}, {true, false, "y", 1}, {true, false, "n", 0},
+      {false, false, "", 1},     {true, false, "y", 1},  {true, false, "n", 0},
       {true, false, "\x1b", -1}, {true, true, "yy", -1},
   };
   for (const auto& c : cases) {
@@ -164,7 +166,7 @@ TEST(AskSaveAtExit, LeavesOnlyWhenNothingIsLostByChoice) {
     std::string keys;
     int result;
   } cases[] = {
-      {false, false, false, "", 1}, {true, false, false, "y", 1}, {true, false, false, "n", 1},
+      {false, false, false, "", 1},    {true, false, false, "y", 1}, {true, false, false, "n", 1},
       {true, false, false, "\x1b", 1}, {true, true, true, "yy", 0},
   };
   for (const auto& c : cases) {
@@ -192,8 +194,8 @@ TEST(AskSaveAtExit, LeavesOnlyWhenNothingIsLostByChoice) {
 // A document of four pages whose first lines read "PA" .. "PD".
 void four_pages(Editor& ed) {
   std::vector<std::string> lines(88, "X");
-  for (int p = 0; p < 4; ++p) lines[static_cast<size_t>(p) * 22] = std::string("P") +
-                                                                   static_cast<char>('A' + p);
+  for (int p = 0; p < 4; ++p)
+    lines[static_cast<size_t>(p) * 22] = std::string("P") + static_cast<char>('A' + p);
   build_document(ed, lines);
 }
 

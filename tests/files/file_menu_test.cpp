@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "commands/handlers.h"
+#include "platform/cp932.h"
+#include "platform/keyboard.h"
+#include "support/file_test_support.h"
+#include "ui/key_definitions.h"
+
+namespace tevo::test {
+namespace {
+
+constexpr int kLabelRow = 24;
+const std::string kMenu =
+    "S)保管 O)新規 R)差込 W)書出 K)ｶﾅ書出 M)目録 C)頁削除 E)DOS P)印刷 Q)終了 ?";
+
+struct Menu : FileEditor {
+  Menu() {
+    build_document(ed, {"TEXT"});
+    ed.doc.document_name = "book.tvo";
+    PrepareKeyDefinitions(ed);
+    InstallKeyDefinitions(ed);
+  }
+  void function_key(int n) { keyboard.tap(static_cast<uint8_t>(platform::scan::f1 + n - 1), 1000); }
+};
+
+TEST(FileMenu, ShowsItsLineAndLabelsAndGivesThePlainLabelsBack) {
+  Menu t;
+  try {
+    FileMenu(t.ed);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(message_text(t), kMenu);
+  const std::string labels = screen_row(t.screen, kLabelRow);
+  EXPECT_NE(labels.find("保管"), std::string::npos);
+  EXPECT_NE(labels.find("ｶﾅ書出"), std::string::npos);
+  EXPECT_NE(labels.find("MS-DOS"), std::string::npos);
+
+  Menu u;
+  type_keys(u, "\x1b");
+  FileMenu(u.ed);
+  EXPECT_EQ(screen_row(u.screen, kLabelRow).find("MS-DOS"), std::string::npos);
+}
+
+TEST(FileMenu, SaveByLetterKanaOrF1AndTheMenuStaysForTheNextKey) {
+  for (int way = 0; way < 3; ++way) {
+    Menu t;
+    if (way == 0) type_keys(t, "s");
+    if (way == 1) type_keys(t, "\xC4");  // ﾄ, the S key in kana shift
+    if (way == 2) t.function_key(1);
+    type_keys(t, "y");
+    type_keys(t, "\x1b");
+    FileMenu(t.ed);
+    EXPECT_EQ(t.dos.file("book.tvo"), data_file(1, {"TEXT"})) << way;
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  }
+}
+
+TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
+  struct Case {
+    const char* what;
+    std::string keys;  // every key must be used, and the menu must have ended after them
+    bool quit;
+    int cell_grid;
+  } cases[] = {
+      {"ESC leaves", "\x1b", false, 2},
+      {"unknown keys are ignored", "j9\x1b", false, 2},
+      {"quit confirmed", "qy", true, 2},
+      {"quit refused: menu again", "qn\x1b", false, 2},
+      {"quit by kana", "\xC0y", true, 2},
+      {"cell grid, then menu again", "__\x1b", false, 1},
+      {"the conversion leaves", "x\x1b", false, 2},
+      {"input level keeps reading", "a\x1b", false, 2},
+      {"help keeps reading", "+\x1b", false, 2},
+      {"open abandoned: menu again", "o\x1b\x1b", false, 2},
+      {"write-out stays", "w\x1b", false, 2},
+      {"print leaves", "p", false, 2},
+      {"DOS leaves", "e", false, 2},
+      {"catalog leaves", "m", false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Menu t;
+    type_keys(t, c.keys);
+    FileMenu(t.ed);
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+    EXPECT_EQ(t.ed.shell.quit_requested, c.quit);
+    EXPECT_EQ(t.ed.settings.cell_grid, c.cell_grid);
+  }
+}
+
+TEST(FileMenu, OpenLeavesOnceAnotherDocumentIsLoaded) {
+  Menu t;
+  t.dos.put_file("other.tvo", data_file(1, {"OTHER"}));
+  t.function_key(2);
+  type_keys(t, "other\r");
+  FileMenu(t.ed);
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  EXPECT_EQ(t.ed.doc.document_name, "other.tvo");
+  EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"OTHER", " "}));
+  EXPECT_TRUE(t.ed.shell.document_loaded);
+}
+
+TEST(FileMenu, OpenStaysWithAModifiedDocumentWhoseSaveFailed) {
+  Menu t;
+  t.ed.doc.document_modified = true;
+  t.dos.put_file("other.tvo", data_file(1, {"OTHER"}));
+  t.dos.fail(FaultDos::Call::write, ENOSPC);
+  type_keys(t, "oyy\x1b");  // open; save first: yes; the write error; leave the menu
+  FileMenu(t.ed);
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"TEXT", " "}));
+  EXPECT_TRUE(t.ed.doc.document_modified);
+}
+
+}  // namespace
+}  // namespace tevo::test
