@@ -85,7 +85,7 @@ void FileDelete(Editor& ed) {
         if (r < 0) break;
         count += r;
       }
-      if (ed.files.document_loaded) full_redraw(ed);
+      if (ed.shell.document_loaded) full_redraw(ed);
     } else {
       count = delete_file(ed, name) == 1 ? 1 : 0;
     }

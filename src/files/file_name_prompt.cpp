@@ -56,7 +56,7 @@ bool holds_tool_options(const std::string& text) {
 void restore_after_prompt(Editor& ed) {
   if (ed.shell.starting_up) {
     ed.platform.screen->restore_rows(ed.shell.screen_save_buffer, 0, 23);
-  } else if (ed.files.document_loaded) {
+  } else if (ed.shell.document_loaded) {
     full_redraw(ed);
   }
 }

@@ -72,7 +72,7 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
       {"input level keeps reading", "a\x1b", false, 2},
       {"help keeps reading", "+\x1b", false, 2},
       {"open abandoned: menu again", "o\x1b\x1b", false, 2},
-      {"write-out stays", "w\x1b", false, 2},
+      {"write-out abandoned: menu again", "w\x1b\x1b", false, 2},
       {"print leaves", "p", false, 2},
       {"DOS leaves", "e", false, 2},
       {"catalog leaves", "m", false, 2},
@@ -95,7 +95,7 @@ TEST(FileMenu, OpenLeavesOnceAnotherDocumentIsLoaded) {
   type_keys(t, "other\r");
   FileMenu(t.ed);
   EXPECT_EQ(t.keyboard.pending_steps(), 0u);
-  EXPECT_EQ(t.ed.doc.document_name, "other.tvo");
+  EXPECT_EQ(t.ed.doc.document_name, "A:/other.tvo");
   EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"OTHER", " "}));
   EXPECT_TRUE(t.ed.shell.document_loaded);
 }

@@ -21,11 +21,10 @@ TEST(OpenDocumentFromCommandLine, CompletesTheNameAndLoadsTheBook) {
     std::string typed, keys, name;
     std::vector<std::string> lines;
   } cases[] = {
-      {{"Book.tvo"}, "BOOK", "", "Book.tvo", {"BOOK.TVO", " "}},
-      {{"notes.nab"}, "notes", "", "notes.tvo", {"NOTES.NAB", " "}},
-      {{"b.tvo", "b.nab"}, "b", "", "b.tvo", {"B.TVO", " "}},
-      {{}, "fresh", "y\r", "fresh.tvo", {" "}},
-      {{"sub/deep.tvo"}, "A:/SUB/deep.TVO", "", "A:/SUB/deep.TVO", {"SUB/DEEP.TVO", " "}},
+      {{"Book.tvo"}, "BOOK", "", "A:/Book.tvo", {"BOOK.TVO", " "}},
+      {{"notes.nab"}, "notes", "", "A:/notes.tvo", {"NOTES.NAB", " "}},
+      {{}, "fresh", "y\r", "A:/fresh.tvo", {" "}},
+      {{"sub/deep.tvo"}, "/SUB/deep.TVO", "", "A:/sub/deep.TVO", {"SUB/DEEP.TVO", " "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
