@@ -19,6 +19,7 @@
 #include "platform/terminal.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/text_screen.h"
+#include "shell/hang_up.h"
 #include "shell/program_directory.h"
 #include "shell/startup.h"
 
@@ -46,7 +47,12 @@ int main(int argc, char** argv) {
   platform::TerminalKeyboard keyboard(
       terminal.input_fd(), [&](std::string_view bytes) { terminal.write(bytes); }, clock,
       key_options);
-  keyboard.set_idle_hook([&] { renderer.flush(); });
+  // Every key wait passes here first: after SIGTERM or SIGHUP the editor stops waiting and keeps
+  // unsaved work before it ends.
+  keyboard.set_idle_hook([&] {
+    if (int sig = terminal.termination_signal()) throw HangUp{sig};
+    renderer.flush();
+  });
   keyboard.set_kitty_pushed_hook([&](bool pushed) { terminal.set_kitty_pushed(pushed); });
   keyboard.set_wake(terminal.wake_fd(), [&] { terminal.drain_wake(); });
 
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
       ed->shell.fatal = true;
       return false;
     }
+    terminal.defer_termination(true);
     keyboard.start();
     return true;
   };
@@ -82,5 +89,6 @@ int main(int argc, char** argv) {
   renderer.flush();
   keyboard.stop();
   terminal.restore();
+  if (!ed->shell.exit_note.empty()) std::fprintf(stderr, "%s\n", ed->shell.exit_note.c_str());
   return status;
 }

@@ -53,6 +53,10 @@ struct SignalReach {
   ByteSlot give_back;
   ByteSlot take;
   int wake[2] = {-1, -1};
+  // SIGTERM and SIGHUP: while deferring, the first one is only noted (and wakes the key wait)
+  // so the editor can keep unsaved work before it ends; a second one ends at once.
+  volatile sig_atomic_t defer_termination = 0;
+  volatile sig_atomic_t termination = 0;
 };
 
 // The one place the signal handlers can reach.
@@ -111,6 +115,17 @@ void on_fatal_signal(int sig) {
   ::signal(sig, SIG_DFL);
   ::raise(sig);  // delivered with the default action once this handler returns
   errno = saved_errno;
+}
+
+void on_termination(int sig) {
+  if (reach.defer_termination && reach.termination == 0) {
+    const int saved_errno = errno;
+    reach.termination = sig;
+    wake_up();
+    errno = saved_errno;
+    return;
+  }
+  on_fatal_signal(sig);
 }
 
 void on_interrupt(int) {
@@ -200,7 +215,9 @@ bool Terminal::open(std::string* error) {
     at_exit_registered = true;
   }
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    install(kFatalSignals[i], on_fatal_signal, SA_RESETHAND, &previous_fatal[i]);
+    const bool termination = kFatalSignals[i] == SIGTERM || kFatalSignals[i] == SIGHUP;
+    install(kFatalSignals[i], termination ? on_termination : on_fatal_signal,
+            termination ? 0 : SA_RESETHAND, &previous_fatal[i]);
   }
   install(SIGINT, on_interrupt, SA_RESTART, &previous_int);
   install(SIGWINCH, on_resize, SA_RESTART, &previous_winch);
@@ -291,6 +308,14 @@ void Terminal::update_restore_bytes() {
 bool Terminal::is_linux_console() const {
   char type = 0;
   return ::ioctl(kOutput, KDGKBTYPE, &type) == 0;
+}
+
+void Terminal::defer_termination(bool on) {
+  reach.defer_termination = on ? 1 : 0;
+}
+
+int Terminal::termination_signal() const {
+  return reach.termination;
 }
 
 }  // namespace tevo::platform

@@ -53,6 +53,12 @@ class Terminal {
   void drain_wake();
   // True once after each SIGWINCH.
   bool take_resized();
+  // With deferring on, the first SIGTERM or SIGHUP does not end the program: it is noted here
+  // (and wakes the key wait) so that the editor can keep unsaved work and end by itself; a
+  // second one ends the program at once, the terminal given back.
+  void defer_termination(bool on);
+  // The signal noted, 0 when none.
+  int termination_signal() const;
   // Bumped whenever the terminal's contents were lost (resume, continue after a stop).
   uint64_t epoch() const;
 

@@ -20,6 +20,7 @@ struct ShellState {
   // The console as it was after the banner: what another program is shown while it runs.
   platform::TextScreen::Rows screen_save_buffer{};
   bool document_loaded = false;
+  std::string exit_note;  // said on standard error once the terminal is given back (UTF-8)
 };
 
 }  // namespace tevo

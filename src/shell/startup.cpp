@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "shell/fatal_stop.h"
+#include "shell/hang_up.h"
 #include "shell/options.h"
 #include "shell/profile.h"
 #include "shell/program_directory.h"
@@ -184,9 +185,21 @@ int run_editor(Editor& ed, std::string_view program_path, const std::vector<std:
   } catch (const FatalStop&) {
     try {
       exit_routine(ed);
-    } catch (const FatalStop&) {
+    } catch (...) {
     }
     return 1;
+  } catch (const HangUp& h) {
+    // The terminal is gone or the program was told to end: nothing may wait for a key now.
+    try {
+      std::string kept = keep_unsaved_work(ed);
+      if (!kept.empty()) ed.shell.exit_note = "tevo: the unsaved document is kept in " + kept;
+    } catch (...) {
+    }
+    try {
+      exit_routine(ed);
+    } catch (...) {
+    }
+    return 128 + h.signal;
   }
 }
 
