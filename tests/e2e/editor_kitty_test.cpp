@@ -36,7 +36,10 @@ struct KittyEditor {
   bool terminate() {
     ::kill(term.pid(), SIGTERM);
     int status = 0;
-    return term.wait_exit(5000, &status) && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+    // The editor ends by itself after keeping unsaved work, with the status of the signal.
+    return term.wait_exit(5000, &status) &&
+           ((WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) ||
+            (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM));
   }
 
   EditorSandbox sandbox;
