@@ -125,7 +125,12 @@ uint8_t KeyMatrix::look(uint64_t now_ms) {
 
 uint8_t KeyMatrix::group(int g, uint64_t now_ms) const {
   if (g < 0 || g > 15) return 0;
+  if (g == modifier_group) return current(g, now_ms) | latched_[g];
   return view_[g] | current(g, now_ms) | latched_[g];
+}
+
+void KeyMatrix::key_taken() {
+  latched_[modifier_group] = 0;
 }
 
 uint8_t KeyMatrix::shift_status(uint64_t now_ms) const {

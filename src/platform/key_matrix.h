@@ -47,8 +47,12 @@ class KeyMatrix {
 
   // Starts a look at `now_ms` and returns group 0 of it. Other groups are read with group().
   uint8_t look(uint64_t now_ms);
-  // Group `g` of the present look (keys pressed since it began count too).
+  // Group `g` of the present look (keys pressed since it began count too). The shift keys of
+  // group 0Eh are read as they are now, with those pressed for the key not yet taken: never as
+  // an earlier look saw them, since the reader takes the modifier of each key from them.
   uint8_t group(int g, uint64_t now_ms) const;
+  // A key was taken from the buffer: the shift keys pressed and let go for it are over.
+  void key_taken();
   // Shift status (shift_bit) from group 0Eh.
   uint8_t shift_status(uint64_t now_ms) const;
   // Whether any key is down at `now_ms`, or waits to be seen by a look.

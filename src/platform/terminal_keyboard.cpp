@@ -150,6 +150,7 @@ BiosKey TerminalKeyboard::read() {
     if (closed_) return BiosKey{scan::esc, 0x1B};
     pump(-1);
   }
+  matrix_.key_taken();
   return *queue_.pop_key();
 }
 
@@ -182,6 +183,9 @@ std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
   // A key that comes during this call is handed out by the next one, so that the shift keys
   // it brought are in the matrix before the reader, who looks at them first, takes the key.
   const bool waiting = queue_.has_key();
+  // The shift keys latched so far came with the key taken now; those that come during this call
+  // belong to the next.
+  if (waiting) matrix_.key_taken();
   pump(0);
   if (!waiting) return std::nullopt;
   return queue_.pop_key();

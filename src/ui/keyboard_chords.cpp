@@ -2,6 +2,7 @@
 #include "commands/key_bindings.h"
 #include "commands/text_unit_seam.h"
 #include "editor/editor.h"
+#include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
 
@@ -83,6 +84,9 @@ InputResult ReadSixKeyInput(Editor& ed) {
 }
 
 InputResult ReadInput(Editor& ed) {
+  // Text typed through the terminal's input method needs its plain key reports; chords need the
+  // exact presses and releases back.
+  ed.platform.keyboard->set_text_input(ed.settings.text_input != 0);
   if (ed.settings.text_input == 0) return ReadSixKeyInput(ed);
   return read_text_unit(ed);
 }

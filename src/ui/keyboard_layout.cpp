@@ -1,4 +1,5 @@
 #include "editor/editor.h"
+#include "platform/braille_layouts.h"
 #include "platform/cp932.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
@@ -8,8 +9,8 @@ namespace tevo {
 void SetKeyboardLayout(Editor& ed) {
   const int type = ed.settings.keyboard_type;
   // A type out of range (a damaged setting) keeps the keys as they are.
-  if (type < 0 || type >= static_cast<int>(keyboard_layouts.size())) return;
-  const KeyboardLayout& layout = keyboard_layouts[static_cast<size_t>(type)];
+  if (type < 0 || type >= static_cast<int>(platform::kBrailleLayouts.size())) return;
+  const platform::BrailleLayout& layout = platform::kBrailleLayouts[static_cast<size_t>(type)];
   ed.keys.dot_keys = layout.dot_keys;
   if (ed.settings.beep_on_messages) beep_twice(ed);
   if (ed.shell.starting_up) return;

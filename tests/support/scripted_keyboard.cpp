@@ -127,7 +127,7 @@ BiosKey ScriptedKeyboard::read() {
   while (!queue_.has_key()) {
     if (!advance_to_next_step()) throw ScriptExhausted();
   }
-  return *queue_.pop_key();
+  return *take_key();
 }
 
 std::optional<BiosKey> ScriptedKeyboard::look() {
@@ -154,12 +154,22 @@ uint8_t ScriptedKeyboard::matrix_group(int group) {
     return look_[0];
   }
   apply_due();
+  // The shift keys are read as they are now (with those pressed for the key not yet taken),
+  // never as an earlier look saw them.
+  if (group == modifier_group) return held_[group] | latched_[group];
   return look_[group] | held_[group] | latched_[group];
 }
 
 std::optional<BiosKey> ScriptedKeyboard::read_if_waiting() {
   apply_due();
-  return queue_.pop_key();
+  return take_key();
+}
+
+std::optional<BiosKey> ScriptedKeyboard::take_key() {
+  auto key = queue_.pop_key();
+  // The shift keys pressed and let go for this key are over with it.
+  if (key) latched_[modifier_group] = 0;
+  return key;
 }
 
 void ScriptedKeyboard::wait_for_input(int timeout_ms) {

@@ -69,13 +69,9 @@ class ScriptedKeyboard : public platform::Keyboard {
   void wait_for_input(int timeout_ms = -1) override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
-  std::optional<bool> console_byte_from_key() const override {
-    return queue_.last_from_key();
-  }
+  std::optional<bool> console_byte_from_key() const override { return queue_.last_from_key(); }
   platform::KeyDefinitions key_definitions() const override { return definitions_; }
-  void set_key_definitions(const platform::KeyDefinitions& table) override {
-    definitions_ = table;
-  }
+  void set_key_definitions(const platform::KeyDefinitions& table) override { definitions_ = table; }
   platform::MatrixSource matrix_source() const override { return platform::MatrixSource::script; }
 
  private:
@@ -91,6 +87,8 @@ class ScriptedKeyboard : public platform::Keyboard {
   void apply_due();
   bool advance_to_next_step();  // false when none left
   bool any_held() const;
+  // Pops the next BIOS key, ending the shift keys that were latched for it.
+  std::optional<platform::BiosKey> take_key();
 
   VirtualClock& clock_;
   uint64_t script_end_ = 0;  // time of the last queued step

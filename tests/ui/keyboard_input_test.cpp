@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/command_numbers.h"
+#include "platform/braille_layouts.h"
 #include "platform/break_flag.h"
 #include "support/screen_dump.h"
 #include "support/test_editor.h"
@@ -229,6 +230,16 @@ TEST_F(KeyboardInput, KeyCodes) {
        1,
        [](auto& k) { k.press(sc::shift).tap(k1, 5).release(sc::shift, 30); },
        {0x0021}},
+      {"SHIFT let go before the next key",
+       0,
+       [](auto& k) { k.press(sc::shift).tap(k1, 5).release(sc::shift, 30).tap(kY, 30); },
+       {0xFE21, 0x0059}},
+      {"CTRL let go before the next key",
+       0,
+       [](auto& k) {
+         k.press(sc::ctrl).tap(k1, 5).release(sc::ctrl, 30).tap(sc::right, 30).tap(k1, 30);
+       },
+       {0xFD31, 0x001C, 0x0031}},
       {"a letter in six-key input", 0, [](auto& k) { k.tap(kY); }, {0x0059}},
       {"a letter in text input", 1, [](auto& k) { k.tap(kY); }, {0x0079}},
       {"CTRL+Right keeps CTRL",
@@ -323,7 +334,7 @@ TEST_F(KeyboardInput, SetKeyboardLayoutAnnouncesTheLayout) {
     ed.loop.guide_refresh = true;
     t.speaker.clear();
     SetKeyboardLayout(ed);
-    EXPECT_EQ(ed.keys.dot_keys, keyboard_layouts[static_cast<size_t>(c.type)].dot_keys);
+    EXPECT_EQ(ed.keys.dot_keys, platform::kBrailleLayouts[static_cast<size_t>(c.type)].dot_keys);
     EXPECT_EQ(test::screen_row(t.screen, message_row(ed)), c.message);
     EXPECT_FALSE(ed.loop.guide_refresh) << "the message stays";
     EXPECT_EQ(t.speaker.beeps(), 3);  // two for the switch, one for the message
@@ -336,7 +347,7 @@ TEST_F(KeyboardInput, SetKeyboardLayoutAnnouncesTheLayout) {
   EXPECT_EQ(test::screen_row(t.screen, message_row(ed)), "");
   ed.settings.keyboard_type = 6;
   SetKeyboardLayout(ed);
-  EXPECT_EQ(ed.keys.dot_keys, keyboard_layouts[1].dot_keys);
+  EXPECT_EQ(ed.keys.dot_keys, platform::kBrailleLayouts[1].dot_keys);
 }
 
 }  // namespace

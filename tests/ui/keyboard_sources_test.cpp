@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "commands/command_numbers.h"
+#include "platform/break_flag.h"
+#include "platform/terminal_keyboard.h"
+#include "support/test_editor.h"
+#include "ui/keyboard_input.h"
+
+// The braille reader on the real terminal keyboard: the bytes a terminal sends for the keys of a
+// chord go down a pipe into TerminalKeyboard, and ReadInput must give the same cells whether the
+// terminal reports presses and releases (kitty protocol) or only characters (held-time matrix).
+
+namespace tevo {
+namespace {
+
+struct ScriptOver : std::runtime_error {
+  ScriptOver() : std::runtime_error("the terminal has nothing more to send") {}
+};
+
+// The terminal's end of the pipe, and the clock the keyboard reads. Looks at the clock move time
+// on (1 ms every few looks) and write into the pipe what is due by then. While nothing else waits
+// in the pipe a device-attributes reply (which the keyboard ignores) is put there, so that the
+// keyboard's polls never wait for real time and every run is the same. Time running half a
+// second past the last step ends the script, so that no reader can wait for ever.
+class PipeTerminal : public platform::Clock {
+ public:
+  PipeTerminal() {
+    if (::pipe(fds_) != 0) throw std::runtime_error("pipe");
+  }
+  ~PipeTerminal() override {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  PipeTerminal(const PipeTerminal&) = delete;
+  PipeTerminal& operator=(const PipeTerminal&) = delete;
+
+  int input_fd() const { return fds_[0]; }
+  void write_now(const std::string& bytes) {
+    if (::write(fds_[1], bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+      throw std::runtime_error("pipe write");
+  }
+  void send_at(uint64_t ms, std::string bytes) {
+    steps_.push_back({ms, std::move(bytes)});
+    end_ = std::max(end_, ms);
+  }
+  // Steps are timed from the start of the script; the filler starts with it.
+  void start_script() {
+    base_ = now_;
+    running_ = true;
+  }
+
+  uint64_t now_ms() override {
+    if (!running_) return now_;
+    if (++calls_ % kCallsPerMs == 0) ++now_;
+    if (now_ > base_ + end_ + 500) throw ScriptOver{};
+    while (next_ < steps_.size() && base_ + steps_[next_].ms <= now_)
+      write_now(steps_[next_++].bytes);
+    int waiting = 0;
+    if (::ioctl(fds_[0], FIONREAD, &waiting) == 0 && waiting == 0) write_now("\x1b[?62c");
+    return now_;
+  }
+  void sleep_ms(uint32_t ms) override { now_ += ms; }
+
+ private:
+  struct Step {
+    uint64_t ms;
+    std::string bytes;
+  };
+  // A look at the matrix reads the clock about fifteen times: a few looks to the millisecond.
+  static constexpr int kCallsPerMs = 8;
+  int fds_[2];
+  uint64_t calls_ = 0;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  uint64_t now_ = 0, base_ = 0, end_ = 0;
+  bool running_ = false;
+};
+
+enum class Source { kitty, hold_time };
+
+// A PC key as the two kinds of terminal send it: its kitty key code, and its bytes without
+// the protocol (where NFER is F11, the one-shot latch).
+struct Key {
+  int kitty;
+  const char* legacy;
+};
+const Key F{102, "f"}, D{100, "d"}, S{115, "s"}, A{97, "a"}, Space{32, " "};
+const Key Nfer{57449, "\x1b[23~"};  // Right Alt
+
+struct Step {
+  uint32_t at;  // ms from the start
+  Key key;
+  bool down;
+};
+Step down(uint32_t at, Key k) {
+  return {at, k, true};
+}
+Step up(uint32_t at, Key k) {
+  return {at, k, false};
+}
+
+// The bytes of a script of key steps: kitty reports with press and release (the alt bit while
+// Right Alt, the NFER key, is held), or the characters alone.
+void send_script(PipeTerminal& term, Source source, const std::vector<Step>& steps) {
+  bool nfer_down = false;
+  for (const Step& s : steps) {
+    if (source == Source::hold_time) {
+      if (s.down) term.send_at(s.at, s.key.legacy);
+      continue;
+    }
+    if (s.key.kitty == Nfer.kitty) nfer_down = s.down;
+    const int modifiers = 1 + (nfer_down || s.key.kitty == Nfer.kitty ? 2 : 0);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "\x1b[%d;%d:%du", s.key.kitty, modifiers, s.down ? 1 : 3);
+    term.send_at(s.at, buf);
+  }
+}
+
+struct Read {
+  bool is_cell;
+  uint16_t value;
+  int kind = 0;
+  bool operator==(const Read&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Read& r) {
+  return os << (r.is_cell ? "cell " : "command ") << std::hex << r.value << std::dec << " kind "
+            << r.kind;
+}
+Read cell(char c, int kind = 0) {
+  return {true, static_cast<uint8_t>(c), kind};
+}
+Read command(int n, int kind = 0) {
+  return {false, static_cast<uint16_t>(n), kind};
+}
+
+// An editor whose keyboard is the terminal keyboard on the pipe.
+struct TerminalEditor {
+  explicit TerminalEditor(Source source) {
+    platform::TerminalKeyboardOptions options;
+    options.detect_timeout_ms = 0;
+    // The terminal's answers to the start-up queries are there before they are asked.
+    term.write_now(source == Source::kitty ? "\x1b[?0u\x1b[?62;22c" : "\x1b[?62;22c");
+    keyboard = std::make_unique<platform::TerminalKeyboard>(
+        term.input_fd(), [this](std::string_view s) { written += s; }, term, options);
+    keyboard->start();
+    t.ed.platform.keyboard = keyboard.get();
+    break_flag = false;
+  }
+  ~TerminalEditor() {
+    keyboard.reset();
+    break_flag = false;
+  }
+  void layout(int type) {
+    t.ed.settings.keyboard_type = type;
+    t.ed.shell.starting_up = true;
+    SetKeyboardLayout(t.ed);
+    t.ed.shell.starting_up = false;
+  }
+  Read read() {
+    const InputResult r = ReadInput(t.ed);
+    return {r.is_cell, r.value, r.kind};
+  }
+
+  PipeTerminal term;  // before the keyboard, which reads its clock until it is gone
+  test::TestEditor t;
+  std::string written;
+  std::unique_ptr<platform::TerminalKeyboard> keyboard;
+};
+
+const char* name_of(Source s) {
+  return s == Source::kitty ? "kitty" : "hold time";
+}
+
+TEST(KeyboardSources, ChordsGiveTheSameCellsFromEachSource) {
+  struct Case {
+    std::string name;
+    int layout;
+    std::vector<Step> steps;
+    std::vector<Read> kitty, hold_time;  // hold_time empty: as kitty
+    int beeps = 0;
+    int column = 1;
+  };
+  std::vector<Case> cases;
+  // Keys of one chord arriving 0 to 40 ms apart; the hold time is 60 ms.
+  for (uint32_t gap : {0u, 10u, 25u, 40u}) {
+    const std::string g = " " + std::to_string(gap) + " ms apart";
+    cases.push_back({"F+D+S together" + g,
+                     0,
+                     {down(0, F), down(gap, D), down(2 * gap, S), up(2 * gap + 50, F),
+                      up(2 * gap + 50, D), up(2 * gap + 50, S)},
+                     {cell('L')},
+                     {}});
+    cases.push_back({"F, then D, then S, F held throughout" + g,
+                     0,
+                     {down(0, F), down(gap, D), up(gap + 5, D), down(2 * gap + 5, S),
+                      up(2 * gap + 10, S), up(2 * gap + 40, F)},
+                     {cell('L')},
+                     {}});
+    cases.push_back({"layout 3, the same keys" + g,
+                     3,
+                     {down(0, F), down(gap, D), down(2 * gap, S), up(2 * gap + 30, S),
+                      up(2 * gap + 30, D), up(2 * gap + 30, F)},
+                     {cell('_')},
+                     {}});
+  }
+  cases.push_back({"F+D released, then S",
+                   0,
+                   {down(0, F), down(0, D), up(30, F), up(30, D), down(200, S), up(230, S)},
+                   {cell('B'), cell('\'')},
+                   {}});
+  cases.push_back({"F pressed while D is held",
+                   0,
+                   {down(0, D), down(20, F), up(50, D), up(60, F)},
+                   {cell('B')},
+                   {}});
+  cases.push_back({"a tap shorter than one look", 0, {down(0, F), up(0, F)}, {cell('A')}, {}});
+  cases.push_back(
+      {"SPACE one past the line end", 0, {down(0, Space), up(30, Space)}, {cell(' ')}, {}, 1, 33});
+  cases.push_back({"NFER held during the chord",
+                   0,
+                   {down(0, Nfer), down(20, F), down(20, D), up(60, F), up(60, D), up(90, Nfer)},
+                   {cell('B', 7)},
+                   {}});
+  // Without releases NFER cannot be held: it latches the next chord.
+  cases.push_back(
+      {"NFER tapped before the chord",
+       0,
+       {down(0, Nfer), up(20, Nfer), down(150, F), down(150, D), up(190, F), up(190, D)},
+       {cell('B')},
+       {cell('B', 7)}});
+  cases.push_back({"NFER held with a command key",
+                   0,
+                   {down(0, Nfer), down(20, A), up(50, A), up(80, Nfer)},
+                   {command(cmd::CursorLeft, 7)},
+                   {}});
+
+  for (Source source : {Source::kitty, Source::hold_time}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(name_of(source)) + ": " + c.name);
+      TerminalEditor te(source);
+      te.layout(c.layout);
+      te.t.ed.doc.cursor_column = c.column;
+      send_script(te.term, source, c.steps);
+      te.term.start_script();
+      const std::vector<Read>& expected =
+          source == Source::hold_time && !c.hold_time.empty() ? c.hold_time : c.kitty;
+      std::vector<Read> got;
+      try {
+        while (got.size() < expected.size()) got.push_back(te.read());
+      } catch (const ScriptOver&) {
+        ADD_FAILURE() << "the script ran out";
+      }
+      EXPECT_EQ(got, expected);
+      EXPECT_THROW(te.read(), ScriptOver) << "an input left over";
+      EXPECT_EQ(te.t.speaker.beeps(), c.beeps);
+    }
+  }
+}
+
+TEST(KeyboardSources, TextInputGivesTheTerminalItsPlainKeysBack) {
+  TerminalEditor te(Source::kitty);
+  const std::string pushed = "\x1b[>15u", popped = "\x1b[<u";
+  ASSERT_EQ(te.written.substr(te.written.size() - pushed.size()), pushed);
+  te.t.ed.settings.text_input = 1;
+  te.term.send_at(0, "Y");  // without the protocol the terminal sends the character alone
+  te.term.start_script();
+  EXPECT_EQ(te.read(), command(cmd::CursorUp));
+  EXPECT_EQ(te.written.substr(te.written.size() - popped.size()), popped);
+
+  te.t.ed.settings.text_input = 0;
+  te.term.send_at(600, "\x1b[121;1:1u\x1b[121;1:3u");  // y, exact again
+  EXPECT_EQ(te.read(), command(cmd::CursorUp));
+  EXPECT_EQ(te.written.substr(te.written.size() - pushed.size()), pushed);
+}
+
+TEST(KeyboardSources, ShiftKeysGoWithTheirKeyOnly) {
+  const struct {
+    Source source;
+    const char* shift_down;  // SHIFT+Down, SHIFT let go, then Y
+    const char* y;
+  } cases[] = {
+      {Source::kitty, "\x1b[57441;2:1u\x1b[1;2:1B\x1b[1;2:3B\x1b[57441;1:3u",
+       "\x1b[121;1:1u\x1b[121;1:3u"},
+      {Source::hold_time, "\x1b[1;2B", "y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(name_of(c.source));
+    TerminalEditor te(c.source);
+    te.term.send_at(0, c.shift_down);
+    te.term.send_at(200, c.y);
+    te.term.send_at(400, c.y);
+    te.term.start_script();
+    EXPECT_EQ(te.read(), command(cmd::ScreenForward));
+    EXPECT_EQ(te.read(), command(cmd::CursorUp));
+    EXPECT_EQ(te.read(), command(cmd::CursorUp));
+  }
+}
+
+}  // namespace
+}  // namespace tevo
