@@ -160,11 +160,19 @@ std::optional<BiosKey> TerminalKeyboard::look() {
 }
 
 uint8_t TerminalKeyboard::shift_status() {
-  return matrix_.shift_status(clock_.now_ms());
+  const uint64_t now = clock_.now_ms();
+  if (evdev_) evdev_->update(matrix_, now);  // the shift keys as they are, not at the last look
+  return matrix_.shift_status(now);
 }
 
 uint8_t TerminalKeyboard::matrix_group(int group) {
-  if (group != 0) return matrix_.group(group, clock_.now_ms());
+  if (group != 0) {
+    const uint64_t now = clock_.now_ms();
+    // The reader takes each key's modifier from the shift keys, between looks: the device is
+    // read for them too (presses it reports stay for the next look).
+    if (group == 0x0E && evdev_) evdev_->update(matrix_, now);
+    return matrix_.group(group, now);
+  }
   uint64_t now = clock_.now_ms();
   int wait = 0;
   if (matrix_.any_down(now) || matrix_.nfer_latched()) {

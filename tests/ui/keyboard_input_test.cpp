@@ -273,6 +273,86 @@ TEST_F(KeyboardInput, KeyCodes) {
   }
 }
 
+TEST_F(KeyboardInput, TranslateKeyGivesTheSpecialCodes) {
+  constexpr uint8_t none = 0x00, shift = 0xFE, grph = 0x08;
+  const struct {
+    uint8_t scan, character, modifier;
+    int layout, text_input;
+    uint8_t result;
+  } cases[] = {
+      {0x0E, 0x08, none, 0, 0, 0xEE},
+      {0x35, 0, none, 0, 0, 0xEF},
+      {0xA5, 0, shift, 0, 0, 0xEF},
+      {0xB5, 0, none, 0, 0, 0xEF},
+      {0x51, 0, none, 0, 0, 0xF0},
+      {0xA1, 0, shift, 0, 0, 0xF0},
+      {0xB1, 0, none, 0, 0, 0xF0},
+      {0x36, 0, none, 0, 0, 0xEA},
+      {0x37, 0, none, 0, 0, 0xEB},
+      {0x38, 0, none, 0, 0, 0x10},
+      {0x39, 0, none, 0, 0, 0x07},
+      {0x3A, 0, none, 0, 0, 0x1E},
+      {0x3B, 0, none, 0, 0, 0x1D},
+      {0x3C, 0, none, 0, 0, 0x1C},
+      {0x3D, 0, none, 0, 0, 0x1F},
+      {0x3E, 0, none, 0, 0, 0xEC},
+      {0xAE, 0, shift, 0, 0, 0xEC},
+      {0x3F, 0, none, 0, 0, 0xED},
+      {0x60, 0, none, 0, 0, 0x1B},
+      {0x62, 0, none, 0, 0, 0xE0},
+      {0x6B, 0, none, 0, 0, 0xE9},
+      {0x82, 0, shift, 0, 0, 0xE0},
+      {0x8B, 0, shift, 0, 0, 0xE9},
+      {0x92, 0, 0xFD, 0, 0, 0xE0},
+      {0x9B, 0, 0xFD, 0, 0, 0xE9},
+      {0x1C, 0x0D, none, 0, 0, 0x0D},
+      // GRPH gives the legend of the key.
+      {0x13, 0xAD, grph, 0, 0, 'R'},
+      {0x19, 0, grph, 0, 0, 'P'},
+      {0x1A, 0, grph, 0, 0, '@'},
+      {0x1D, 0, grph, 0, 0, 'A'},
+      {0x1E, 0, grph, 0, 0, 'S'},
+      {0x20, 0, grph, 0, 0, 'F'},
+      {0x24, 0, grph, 0, 0, 'K'},
+      {0x25, 0, grph, 0, 0, 'L'},
+      {0x29, 0, grph, 0, 0, 'Z'},
+      {0x2A, 0, grph, 0, 0, 'X'},
+      {0x2B, 0, grph, 0, 0, 'C'},
+      {0x2D, 0, grph, 0, 0, 'B'},
+      {0x2E, 0, grph, 0, 0, 'N'},
+      {0x2F, 0, grph, 0, 0, 'M'},
+      {0x30, 0, grph, 0, 0, ','},
+      {0x31, 0, grph, 0, 0, '.'},
+      {0x32, 0, grph, 0, 0, '/'},
+      {0x0D, 0, grph, 0, 0, '\\'},
+      {0x29, 'Z', shift, 0, 0, 'Z'},
+      {0x21, 0x9E, grph, 0, 0, 0x9E},
+      // Beside the dot keys of the ten-key layouts: BS, SPACE, DEL, TAB, and Left, Right in 2.
+      {0x42, '7', none, 2, 0, 0xEE},
+      {0x43, '8', none, 2, 0, 0x20},
+      {0x44, '9', none, 2, 0, 0x07},
+      {0x4F, ',', none, 2, 0, 0x09},
+      {0x42, '7', none, 5, 0, 0xEE},
+      {0x43, '8', none, 5, 0, 0x20},
+      {0x44, '9', none, 5, 0, 0x07},
+      {0x4F, ',', none, 5, 0, 0x09},
+      {0x4B, '2', none, 2, 0, 0x1D},
+      {0x4C, '3', none, 2, 0, 0x1C},
+      {0x4B, '2', none, 5, 0, '2'},
+      {0x4C, '3', none, 5, 0, '3'},
+      {0x42, '7', none, 0, 0, '7'},
+      {0x43, '8', shift, 2, 0, '8'},
+      {0x43, '8', none, 2, 1, '8'},
+  };
+  for (const auto& c : cases) {
+    ed.settings.keyboard_type = c.layout;
+    ed.settings.text_input = c.text_input;
+    EXPECT_EQ(TranslateKey(ed, c.scan, c.character, c.modifier), c.result)
+        << std::hex << "scan " << int(c.scan) << " modifier " << int(c.modifier) << std::dec
+        << " layout " << c.layout << " text input " << c.text_input;
+  }
+}
+
 TEST_F(KeyboardInput, PollKeyNeverWaits) {
   EXPECT_EQ(PollKey(ed), 0);
   kb.tap(sc::roll_down).tap(sc::f1).tap(kY);
