@@ -39,8 +39,13 @@ void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms) {
       // The terminal said it was held but reports no shift keys of its own: it is held like
       // the key. (Where keys are exact, the shift keys report themselves.)
       if (!e.exact && !held(s.scan, now_ms)) press(s.scan, now_ms, false);
-    } else if (e.exact && !is_shift_key(e.scan)) {
-      release(s.scan);
+    } else if (!is_shift_key(e.scan)) {
+      // The key came without it. A held-time shift key was held for the key before only, so
+      // that a key typed within the hold time after a shifted one does not take its shift.
+      if (e.exact)
+        release(s.scan);
+      else
+        expires_[s.scan] = 0;
     }
   }
 }

@@ -284,23 +284,31 @@ TEST(KeyboardSources, TextInputGivesTheTerminalItsPlainKeysBack) {
 TEST(KeyboardSources, ShiftKeysGoWithTheirKeyOnly) {
   const struct {
     Source source;
-    const char* shift_down;  // SHIFT+Down, SHIFT let go, then Y
+    const char* shift_down;  // SHIFT+Down, SHIFT let go
     const char* y;
+    uint32_t after;  // ms between SHIFT+Down and Y: within the hold time, and after it
   } cases[] = {
       {Source::kitty, "\x1b[57441;2:1u\x1b[1;2:1B\x1b[1;2:3B\x1b[57441;1:3u",
-       "\x1b[121;1:1u\x1b[121;1:3u"},
-      {Source::hold_time, "\x1b[1;2B", "y"},
+       "\x1b[121;1:1u\x1b[121;1:3u", 20},
+      {Source::kitty, "\x1b[57441;2:1u\x1b[1;2:1B\x1b[1;2:3B\x1b[57441;1:3u",
+       "\x1b[121;1:1u\x1b[121;1:3u", 200},
+      {Source::hold_time, "\x1b[1;2B", "y", 20},
+      {Source::hold_time, "\x1b[1;2B", "y", 200},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(name_of(c.source));
+    SCOPED_TRACE(std::string(name_of(c.source)) + " after " + std::to_string(c.after));
     TerminalEditor te(c.source);
     te.term.send_at(0, c.shift_down);
-    te.term.send_at(200, c.y);
-    te.term.send_at(400, c.y);
+    te.term.send_at(c.after, c.y);
+    te.term.send_at(c.after + 200, c.y);
     te.term.start_script();
-    EXPECT_EQ(te.read(), command(cmd::ScreenForward));
-    EXPECT_EQ(te.read(), command(cmd::CursorUp));
-    EXPECT_EQ(te.read(), command(cmd::CursorUp));
+    try {
+      EXPECT_EQ(te.read(), command(cmd::ScreenForward));
+      EXPECT_EQ(te.read(), command(cmd::CursorUp));
+      EXPECT_EQ(te.read(), command(cmd::CursorUp));
+    } catch (const ScriptOver&) {
+      ADD_FAILURE() << "a key was dropped";
+    }
   }
 }
 
