@@ -5,6 +5,7 @@
 #include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
+#include "ui/text_input_mode.h"
 
 namespace tevo {
 namespace {
@@ -84,9 +85,9 @@ InputResult ReadSixKeyInput(Editor& ed) {
 }
 
 InputResult ReadInput(Editor& ed) {
-  // Text typed through the terminal's input method needs its plain key reports; chords need the
-  // exact presses and releases back.
-  ed.platform.keyboard->set_text_input(ed.settings.text_input != 0);
+  // Whatever changed the input mode, the terminal's key reporting follows it before a key is
+  // read: plain reports for an input method, exact presses and releases for chords.
+  apply_text_input_mode(ed);
   if (ed.settings.text_input == 0) return ReadSixKeyInput(ed);
   return read_text_unit(ed);
 }
