@@ -107,7 +107,7 @@ After run(Editor& ed, FileMenuAction action) {
 
 void FileMenu(Editor& ed) {
   // ESC while speech is still being spoken only silences it.
-  if (ed.settings.speech_device != 0 && !speech_queue_idle(ed)) {
+  if (ed.settings.speech_device != 0 && speech_queued_bytes(ed) > 0) {
     speech_flush(ed);
     speech_request_stop(ed);
     return;

@@ -51,6 +51,11 @@ TEST(DataFileWriter, PutsTheCatalogInItsFields) {
   EXPECT_EQ(file.substr(458, 46), std::string(46, ' '));
 }
 
+TEST(DataFileWriter, NeverWritesAPageCountWiderThanFourDigits) {
+  EXPECT_EQ(format_data_file_header({}, 12345, 65, 99).substr(504), "99996599\r\n");
+  EXPECT_EQ(format_data_file_header({}, -3, 10, 5).substr(504), "00001005\r\n");
+}
+
 TEST(DataFileWriter, DropsALastPageHoldingOnlyItsPageNumberLine) {
   std::vector<std::string> page = blanks(22);
   page[0] = "#A";

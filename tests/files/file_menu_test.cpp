@@ -88,6 +88,14 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
   }
 }
 
+TEST(FileMenu, OpensWithASpeechDeviceThatHasNothingToSay) {
+  Menu t;
+  t.ed.settings.speech_device = 1;
+  type_keys(t, "\x1b");
+  FileMenu(t.ed);
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
 TEST(FileMenu, OpenLeavesOnceAnotherDocumentIsLoaded) {
   Menu t;
   t.dos.put_file("other.tvo", data_file(1, {"OTHER"}));

@@ -36,16 +36,19 @@ TEST(InsertFile, PagesOfAnotherBookLandBeforeThePageAsWholePages) {
   five_line_pages(t, 2);
   t.ed.doc.document_name = "A:/book.TVO";
   // Three pages: A1..A5, B1..B5 and a short last page C1..C3.
-  t.dos.put_file("other.tvo",
-                 data_file(3, lines_of({range("A", 1, 5), range("B", 1, 5), range("C", 1, 3)}),
-                           32, kLines));
+  t.dos.put_file(
+      "other.tvo",
+      data_file(3, lines_of({range("A", 1, 5), range("B", 1, 5), range("C", 1, 3)}), 32, kLines));
   go_to_line(t.ed, 6);  // page 2
   // the name, first page 2, last page 3, yes
   type_keys(t, "other\r2\r3\x07\x07\ry");
   InsertFile(t.ed);
-  EXPECT_EQ(dump_document(t.ed),
-            lines_of({range("L", 1, 5), range("B", 1, 5), range("C", 1, 3), {" ", " "},
-                      range("L", 6, 10), {" "}}));
+  EXPECT_EQ(dump_document(t.ed), lines_of({range("L", 1, 5),
+                                           range("B", 1, 5),
+                                           range("C", 1, 3),
+                                           {" ", " "},
+                                           range("L", 6, 10),
+                                           {" "}}));
   EXPECT_EQ(document_problems(t.ed), "");
   EXPECT_EQ(t.ed.doc.line_count, 21);
   EXPECT_EQ(t.ed.doc.current_line_no, 6);  // the start of page 2, now the first inserted page
@@ -58,12 +61,12 @@ TEST(InsertFile, AbandonedOrRefusedLeavesTheDocumentAsItWas) {
   struct Case {
     std::string keys;
   } cases[] = {
-      {"\x1b"},                   // ESC at the name
-      {"other\r\x1b"},            // ESC at the first page
-      {"other\r\r\r\x1b"},        // ESC at the question
-      {"other\r0\r\x1b"},         // page 0 is refused, then ESC
-      {"other\r4\r\ryx"},         // beyond the file: the start page message, a key
-      {"nothing\r\r\ryx"},        // not there
+      {"\x1b"},             // ESC at the name
+      {"other\r\x1b"},      // ESC at the first page
+      {"other\r\r\r\x1b"},  // ESC at the question
+      {"other\r0\r\x1b"},   // page 0 is refused, then ESC
+      {"other\r4\r\ryx"},   // beyond the file: the start page message, a key
+      {"nothing\r\r\ryx"},  // not there
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -103,7 +106,7 @@ TEST(WriteOut, APageRangeLoadsBackToTheSameLines) {
 TEST(WriteOut, AStartPageBeyondTheDocumentIsRefused) {
   FileEditor t;
   five_line_pages(t, 10);
-  type_keys(t, "part\r12\r\r");  // the name, first page 12, last page
+  type_keys(t, "part\r12\r\r");                   // the name, first page 12, last page
   EXPECT_THROW(WriteOut(t.ed), ScriptExhausted);  // waiting for a key after the message
   EXPECT_NE(message_text(t).find("\"part.tvo\" 開始頁が大き過ぎます"), std::string::npos)
       << message_text(t);

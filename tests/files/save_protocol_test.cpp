@@ -81,6 +81,13 @@ TEST(SaveProtocol, ReplacesTheTargetAndKeepsTheOldVersionAsBackup) {
   EXPECT_EQ(without.result, 1);
   EXPECT_EQ(without.names, std::vector<std::string>{"book.tvo"});
   EXPECT_EQ(without.target, kNew);
+
+  // Without a backup the target is never deleted first: a failed rename leaves it whole.
+  const Saved failed = save_with([](FileEditor& t) { t.dos.fail(Call::rename, EIO); }, "2y", 0);
+  EXPECT_EQ(failed.result, 0);
+  EXPECT_EQ(failed.target, kOld);
+  EXPECT_EQ(failed.temp, kNew);
+  EXPECT_NE(failed.message.find("は保管出来ません"), std::string::npos);
 }
 
 TEST(SaveProtocol, FaultsNeverCostAVersion) {
