@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     view.chord = watch.dots();
     while (auto key = keyboard.read_if_waiting()) {
       if (key->scan == scan::esc || key->scan == 0x10) quit = true;  // ESC, q
-      if (key->scan >= 0x01 && key->scan <= 0x06 && !watch.dots()) view.layout = key->scan - 1;
+      // Digit keys 0..5 choose the layout (the key 0 has scan code 0Ah, 1..5 have 01h..05h).
+      if (!watch.dots() && key->scan == 0x0A) view.layout = 0;
+      if (!watch.dots() && key->scan >= 0x01 && key->scan <= 0x05) view.layout = key->scan;
     }
     break_flag = false;  // STOP only shows in the matrix here
     draw_keytest(screen, view);

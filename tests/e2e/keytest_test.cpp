@@ -55,6 +55,16 @@ TEST(KeytestE2E, ChordTypedQuicklyInTmuxAndTerminalRestoredAfterQ) {
   t.session.send_text("fds");
   ASSERT_TRUE(t.session.wait_for_text("⠇")) << t.session.capture();
   EXPECT_NE(t.session.capture().find("1-2-3  L  ⠇"), std::string::npos) << t.session.capture();
+  // Layout 3 swaps the hands: the same keys write dots 4-5-6; 0 goes back to layout 0. (A
+  // layout key is taken once the chord has ended and stands in the history.)
+  ASSERT_TRUE(t.session.wait_for_text("これまで: ⠇")) << t.session.capture();
+  t.session.send_text("3");
+  ASSERT_TRUE(t.session.wait_for_text("レイアウト 3")) << t.session.capture();
+  t.session.send_text("fds");
+  ASSERT_TRUE(t.session.wait_for_text("⠸ _")) << t.session.capture();
+  EXPECT_NE(t.session.capture().find("4-5-6  _  ⠸"), std::string::npos) << t.session.capture();
+  t.session.send_text("0");
+  ASSERT_TRUE(t.session.wait_for_text("レイアウト 0")) << t.session.capture();
   t.session.send_text("q");
   ASSERT_TRUE(t.finished()) << t.session.capture();
   EXPECT_EQ(read_file(t.dir.path + "/status"), "0\n");
