@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "files/drive_check.h"
 #include "files/file_listing.h"
+#include "files/filer_keys.h"
 #include "files/filer_messages.h"
 #include "platform/cp932.h"
 #include "platform/dos.h"
@@ -17,7 +18,7 @@
 namespace tevo {
 namespace {
 
-constexpr uint8_t kRight = 0x1C, kLeft = 0x1D, kLinkRight = 0xF2, kLinkLeft = 0xF1;
+constexpr uint8_t kRight = 0x1C, kLeft = 0x1D;
 
 // Full-width "Ａ" + d.
 std::string wide_letter(int d) {
@@ -51,7 +52,7 @@ int select_drive(Editor& ed, std::string& path, int purpose) {
     speak_message(ed, said);
     link_message(ed, said);
     uint8_t key = ReadFreshChar(ed);
-    if (starts_double_byte(ed, key)) {
+    if (!is_link_key(key) && starts_double_byte(ed, key)) {
       ReadPromptChar(ed);
       continue;
     }

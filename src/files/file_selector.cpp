@@ -144,7 +144,7 @@ struct Filer {
 
   uint8_t read_key() {
     uint8_t c = ReadFreshChar(ed);
-    if (starts_double_byte(ed, c)) {
+    if (!is_link_key(c) && starts_double_byte(ed, c)) {
       ReadPromptChar(ed);  // a double-byte character is no key of the selector
       return 0;
     }

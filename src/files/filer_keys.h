@@ -61,6 +61,13 @@ inline constexpr std::array<FilerKey, 28> kFilerKeys = {{
     {0x1B, FilerAction::cancel},
 }};
 
+// The notetaker's left and right keys; they are keys even where the same byte would begin a
+// double-byte character.
+inline constexpr uint8_t kLinkLeft = 0xF1, kLinkRight = 0xF2;
+constexpr bool is_link_key(uint8_t c) {
+  return c == kLinkLeft || c == kLinkRight;
+}
+
 // The key that asks for the list of catalog-listing modes.
 inline constexpr uint8_t kFilerHelpKey = 0xED;
 

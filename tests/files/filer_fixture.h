@@ -16,15 +16,17 @@
 
 namespace tevo::test {
 
-// A TestEditor whose drive A: is a fresh temporary directory (removed at the end), holding
-// the books of the selector's tests: book.tvo, BOOK.NAB, Other.TVO, a hidden .hidden.tvo, a
-// directory sub/ with sub/inner.tvo, a FIFO x.tvo and a long-named book.
+// A TestEditor whose drives are directories A, B, ... of a fresh temporary directory (removed
+// at the end); drive A: holds the books of the selector's tests: book.tvo, BOOK.NAB,
+// Other.TVO, a hidden .hidden.tvo, a directory sub/ with sub/inner.tvo, a FIFO x.tvo and a
+// long-named book.
 struct FilerFixture : TestEditor {
   static constexpr std::string_view kLongName = "a_long_book_name_of_many_words.tvo";
 
-  FilerFixture() : root(make_root()), dos(roots(root), false) {
+  explicit FilerFixture(int drives = 1)
+      : base(make_base()), root(base + "/A"), dos(roots(base, drives), false) {
     ed.platform.dos = &dos;
-    ed.shell.drive_count = 1;
+    ed.shell.drive_count = drives;
     PrepareKeyDefinitions(ed);
     InstallKeyDefinitions(ed);
     for (auto name : {"book.tvo", "BOOK.NAB", "Other.TVO", ".hidden.tvo", "sub/inner.tvo"})
@@ -34,7 +36,7 @@ struct FilerFixture : TestEditor {
   }
   ~FilerFixture() {
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    std::filesystem::remove_all(base, ec);
   }
 
   void write(std::string_view name, std::string_view bytes) {
@@ -74,17 +76,22 @@ struct FilerFixture : TestEditor {
     return cp932_to_utf8_lossy(s);
   }
 
-  static std::string make_root() {
+  static std::string make_base() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "tevo-filer-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
     return tmpl;
   }
-  static std::array<std::string, platform::kDriveLetters> roots(const std::string& a) {
+  static std::array<std::string, platform::kDriveLetters> roots(const std::string& base,
+                                                                int drives) {
     std::array<std::string, platform::kDriveLetters> r;
-    r[0] = a;
+    for (int d = 0; d < drives && d < platform::kDriveLetters; ++d) {
+      r[static_cast<size_t>(d)] = base + "/" + static_cast<char>('A' + d);
+      std::filesystem::create_directories(r[static_cast<size_t>(d)]);
+    }
     return r;
   }
 
+  std::string base;
   std::string root;  // drive A:
   platform::PosixDos dos;
 };

@@ -48,6 +48,7 @@ TEST(FilerKeys, MoveTheCursorAndChoose) {
       {"f*", "\r", "A:/f01.tvo"},  // the cursor starts on the first file
       {"*", "\x1c\x1c\x1c\x1c\r", "A:/f05.tvo"},
       {"*", "\x04\x04\x04\x04\r", "A:/f05.tvo"},  // CTRL+D is right too
+      {"*", "\xF2\xF2\xF1\r", "A:/f02.tvo"},      // the notetaker's right and left
       {"*", "\x1d\x1d\r", "A:/f12.tvo"},          // left past the first entry: the last
       {"*", "\x13\x13\r", "A:/f12.tvo"},
       {"*", "\x1f\x1f\r", "A:/f11.tvo"},

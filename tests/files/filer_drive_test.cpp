@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/ask_file_name.h"
+#include "files/drive_select.h"
+#include "files/file_listing.h"
+#include "files/file_selector.h"
+#include "files/filer_fixture.h"
+
+namespace tevo {
+namespace {
+
+using test::FilerFixture;
+
+// Drives A: (the selector's books), B: with one book and C: with nothing at all.
+struct DrivesFixture : FilerFixture {
+  DrivesFixture() : FilerFixture(3) { std::ofstream(base + "/B/b1.tvo") << "x"; }
+};
+
+TEST(SelectDrive, MovesOverTheDrivesAndListsTheOneChosen) {
+  struct Case {
+    std::string keys;
+    int result;
+    std::string path;
+    int beeps;
+  } cases[] = {
+      {"\x1c\r", 1, "B:/*", 0},
+      {"b\r", 1, "B:/*", 0},              // a letter chooses its drive
+      {"\x1c\x1c\x1c\r", -1, "C:/*", 1},  // past the last drive: a beep; C: holds nothing
+      {"\x1d\r", 1, "A:/*", 1},           // before A: a beep
+      {"\xF2\xF1\xF2\r", 1, "B:/*", 0},   // the notetaker's right and left keys
+      {"d\x1b", 0, "*", 0},               // no drive D:; ESC
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    DrivesFixture t;
+    t.type(c.keys);
+    std::string path = "*";
+    EXPECT_EQ(select_drive(t.ed, path, 0), c.result);
+    EXPECT_EQ(path, c.path);
+    EXPECT_EQ(t.speaker.beeps(), c.beeps);
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  }
+}
+
+TEST(SelectDrive, ShowsTheDrivesAsWideLettersWithTheCursorReversed) {
+  DrivesFixture t;
+  t.type("\x1c");
+  std::string path = "*";
+  EXPECT_THROW(select_drive(t.ed, path, 7), test::ScriptExhausted);
+  EXPECT_EQ(t.row(23, 0, 27), "== ドライブ選択  Ａ Ｂ Ｃ =");
+  EXPECT_EQ(t.screen.at(23, 0).attribute, 0xA1);  // the kana text's cyan
+  EXPECT_EQ(t.screen.at(23, 20).attribute, 0xA1 | platform::attr::reverse);
+  EXPECT_EQ(t.screen.at(23, 17).attribute, 0xA1);
+}
+
+TEST(SelectDrive, OffersTwentyDrivesAtMost) {
+  FilerFixture t(24);
+  std::ofstream(t.base + "/T/t.tvo") << "x";
+  t.type("u");  // U: is not offered
+  std::string path = "*";
+  EXPECT_THROW(select_drive(t.ed, path, 0), test::ScriptExhausted);
+  EXPECT_EQ(t.row(23, 74, 80), "Ｔ ===");
+  t.type("t\r");
+  EXPECT_EQ(select_drive(t.ed, path, 0), 1);
+  EXPECT_EQ(path, "T:/*");
+}
+
+TEST(SelectDrive, ADriveThatIsNotReadyKeepsTheSelectionOpen) {
+  DrivesFixture t;
+  std::filesystem::remove_all(t.base + "/C");
+  t.type(
+      "c\r\x1b"
+      "b\r");  // C: not ready: give up at its message, then B:
+  std::string path = "*";
+  EXPECT_EQ(select_drive(t.ed, path, 0), 1);
+  EXPECT_EQ(path, "B:/*");
+}
+
+TEST(SelectDrive, FromThePromptAndTheSelector) {
+  struct Case {
+    std::string keys;
+    int result;
+    std::string name;
+  } cases[] = {
+      {"\t\x1c\r\r", 1, "B:/b1.tvo"},         // TAB in the prompt
+      {"*\r\tb\r\r", 1, "B:/b1.tvo"},         // TAB in the selector: B:'s listing
+      {"*\rdb\r\r", 1, "B:/b1.tvo"},          // D in the selector
+      {"*\r\tc\rx\x1b", 0, ""},               // C: holds nothing: said, and the prompt again
+      {"*\r\t\x1b\x1c\r", 1, "A:/book.tvo"},  // ESC: the same listing, the cursor kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    DrivesFixture t;
+    t.type(c.keys);
+    std::string name;
+    EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace tevo
