@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "files/file_messages.h"
 #include "files/filer_keys.h"
 #include "files/filer_messages.h"
 #include "platform/cp932.h"
@@ -46,7 +47,8 @@ void run_header_tool(Editor& ed, const std::vector<std::string>& arguments) {
   if (!found || ::access(native_path(*found).c_str(), X_OK) != 0) {
     const std::string tool = join_path(ed.settings.program_dir, kHeaderTool);
     speak_message(ed, tool);
-    message3(ed, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾐﾂｶﾘﾏｾﾝ  ") + tool, tool + sj(" が見つかりません"));
+    message3(ed, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾐﾂｶﾘﾏｾﾝ  ") + tool,
+             with_path(sj("%s が見つかりません"), tool));
     // The selector draws the name line again at once: the report waits to be read.
     ReadFreshChar(ed);
     return;

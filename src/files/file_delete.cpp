@@ -6,6 +6,7 @@
 #include "files/ask_file_name.h"
 #include "files/drive_check.h"
 #include "files/file_commands.h"
+#include "files/file_messages.h"
 #include "files/file_selector.h"
 #include "files/saved_directory.h"
 #include "platform/cp932.h"
@@ -22,6 +23,8 @@ namespace tevo {
 namespace {
 
 constexpr int kPurposeDelete = 5;
+// A question's text leaves room for its " [Y/N] " on the message line.
+constexpr size_t kQuestionRoom = 71;
 
 int drive_of_path(Editor& ed, const std::string& path) {
   const int d = platform::drive_of(path);
@@ -38,15 +41,14 @@ int delete_file(Editor& ed, std::string path) {
   if (path.empty() || dos.get_attributes(path, attributes) != 0) {
     speak_message(ed, path);
     message3(ed, sj("ﾜ ﾐﾂｶﾘﾏｾ*ﾝ"), format_text(sj("%s ﾜ ﾐﾂｶﾘﾏｾﾝ").c_str(), path.c_str()),
-             format_text(sj("\"%s\"は見つかりません").c_str(), path.c_str()));
+             with_path(sj("\"%s\"は見つかりません"), path));
     ReadFreshChar(ed);
     return 0;
   }
   speak_message(ed, path);
   speak_message(ed, sj("ｻ'ｸｼﾞｮ ｼﾏｽｶ? YN "));
   link_message(ed, format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()));
-  const int answer =
-      ask_yes_no(ed, 2, format_text(sj("\"%s\" 削除しますか").c_str(), path.c_str()));
+  const int answer = ask_yes_no(ed, 2, with_path(sj("\"%s\" 削除しますか"), path, kQuestionRoom));
   if (answer < 0) return -1;
   int result = 0;
   if (answer == 1) {
@@ -56,7 +58,7 @@ int delete_file(Editor& ed, std::string path) {
       result = 1;
     } else {
       message3(ed, sj("ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ Y "), sj("ｻｸｼﾞｮ ﾃﾞｷﾏｾﾝ Y"),
-               format_text(sj("\"%s\" 削除できません").c_str(), path.c_str()));
+               with_path(sj("\"%s\" 削除できません"), path));
       ReadFreshChar(ed);
     }
   }

@@ -6,6 +6,7 @@
 #include "files/catalog_listing.h"
 #include "files/drive_select.h"
 #include "files/file_listing.h"
+#include "files/file_messages.h"
 #include "files/filer_grid.h"
 #include "files/filer_messages.h"
 #include "files/filer_tables.h"
@@ -62,18 +63,6 @@ struct Filer {
                   std::string(1, mark) + shown_text(e), colour);
   }
 
-  // The directory as the header shows it: when it is too long, its end, cut at a character.
-  std::string header_directory(size_t room) {
-    const std::string& dir = ed.filer.directory_text;
-    if (dir.size() <= room) return dir;
-    size_t from = 0;
-    while (dir.size() - from > room - 3) {
-      const auto b = static_cast<unsigned char>(dir[from]);
-      from += is_sjis_lead(b) && from + 1 < dir.size() ? 2 : 1;
-    }
-    return "..." + dir.substr(from);
-  }
-
   void draw() {
     speak_message(ed, sj("ﾌｧｲﾗｰ"));
     auto& screen = *ed.platform.screen;
@@ -88,7 +77,8 @@ struct Filer {
     const size_t fixed = label.size() + 10 + page.size() + kHeaderColumn + 2;
     const std::string title =
         " " + label + " == <<" +
-        header_directory(fixed < platform::kScreenColumns ? platform::kScreenColumns - fixed : 3) +
+        shortened_path(ed.filer.directory_text,
+                       fixed < platform::kScreenColumns ? platform::kScreenColumns - fixed : 3) +
         ">> ";
     write_clipped(ed, 0, kHeaderColumn, title, colour);
     if (!page.empty())

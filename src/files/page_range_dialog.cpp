@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "editor/editor.h"
 #include "files/ask_file_name.h"
+#include "files/file_messages.h"
 #include "files/filer_messages.h"
 #include "files/input_save_name.h"
 #include "files/load_data_file.h"
@@ -16,11 +18,15 @@ namespace tevo {
 namespace {
 
 constexpr int kPurposeInsert = 2, kPurposeKanaWriteOut = 7;
+// A question's text leaves room for its " [Y/N] " on the message line.
+constexpr size_t kQuestionRoom = 71;
 
 void show_name_line(Editor& ed, int purpose, const std::string& name) {
   show_name_label(ed, purpose);
   auto& screen = *ed.platform.screen;
-  write_clipped(ed, message_row(ed), screen.cursor_column, name, message_colour(ed));
+  const int room = platform::kScreenColumns - screen.cursor_column;
+  write_clipped(ed, message_row(ed), screen.cursor_column,
+                shortened_path(name, static_cast<size_t>(std::max(room, 0))), message_colour(ed));
 }
 
 // The question that ends the dialog: 1 yes, 0 no, -1 ESC.

@@ -73,3 +73,23 @@ TEST(DeleteFile, AsksWithTheNameAndReportsFailure) {
 
 }  // namespace
 }  // namespace tevo
+
+namespace tevo {
+namespace {
+
+TEST(DeleteFile, ALongPathIsShortenedOnlyOnTheScreen) {
+  test::FilerFixture t;
+  const std::string dir = "sub/" + std::string(70, 'd');
+  t.write(dir + "/x.bak", "x");
+  const std::string path = "A:/" + dir + "/x.bak";
+  EXPECT_THROW(delete_file(t.ed, path), test::ScriptExhausted);  // at the question
+  const std::string shown = t.row(23);
+  EXPECT_EQ(shown.substr(0, 4), "\"...");
+  EXPECT_NE(shown.find("ddd/x.bak\" 削除しますか [Y/N]"), std::string::npos) << shown;
+  t.type("y");
+  EXPECT_EQ(delete_file(t.ed, path), 1);
+  EXPECT_FALSE(t.exists(dir + "/x.bak"));
+}
+
+}  // namespace
+}  // namespace tevo

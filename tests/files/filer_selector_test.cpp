@@ -132,6 +132,21 @@ TEST(FilerScreen, ParentEntryIsNamedInWords) {
   EXPECT_EQ(t.row(1, 2, 48), " <親ﾃﾞｨﾚｸﾄﾘ>     <deep>          d       .tvo ");
 }
 
+TEST(FilerScreen, ALongDirectoryShowsItsEndInTheHeader) {
+  GridFixture t;
+  const std::string dir = "sub/" + std::string(90, 'd');
+  t.write(dir + "/e.tvo", "x");
+  std::string path = dir;
+  list_files(t.ed, path, 0);
+  EXPECT_EQ(t.ed.filer.directory_text, "A:/" + dir);  // kept whole
+  t.type("\r");
+  EXPECT_EQ(run_filer(t.ed, path, 0), 1);
+  EXPECT_EQ(path, "A:/" + dir + "/e.tvo");
+  const std::string header = t.row(0);
+  EXPECT_EQ(header.substr(0, 18), "== 編集 == <<...");
+  EXPECT_EQ(header.substr(header.size() - 8), "ddd>> ==");
+}
+
 TEST(FilerScreen, RollKeysShowTheOtherScreensOfALongDirectory) {
   struct Case {
     std::string keys, chosen;
