@@ -40,9 +40,11 @@ int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::stri
       link_message(ed, format_text(sj("%s ﾉ %dｶﾗ %dﾏﾃﾞｦ %d ﾉ ﾏｴﾆ ｻｼｺﾐﾏｽ YN").c_str(), name.c_str(),
                                    first, last, target_page));
     }
-    return ask_yes_no(ed, 2,
-                      format_text(sj("\"%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(),
-                                  name.c_str(), first, last, target_page));
+    return ask_yes_no(
+        ed, 2,
+        with_path(format_text(sj("\"%%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(), first,
+                              last, target_page),
+                  name, kQuestionRoom));
   }
   speak_message(ed, format_text(sj("ﾍﾟ'ｰｼﾞ %dｶﾗ~ %d'ﾏﾃﾞｦ").c_str(), first, last));
   speak_message(ed, name);
@@ -53,7 +55,8 @@ int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::stri
   }
   return ask_yes_no(
       ed, 2,
-      format_text(sj("P.%d - P.%d を \"%s\" に書き出します").c_str(), first, last, name.c_str()));
+      with_path(format_text(sj("P.%d - P.%d を \"%%s\" に書き出します").c_str(), first, last), name,
+                kQuestionRoom));
 }
 
 }  // namespace
