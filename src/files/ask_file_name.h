@@ -5,13 +5,22 @@ namespace tevo {
 
 struct Editor;
 
-// The file-name prompt of every purpose: a 63-column field on the message line; the name is
-// resolved against the disk. `name` holds the text to start from and receives the path.
-// Answers 1 a name was chosen, 0 ESC.
+// The file-name prompt of every purpose: a 63-column field on the message line, announced by
+// voice and on the notetaker. RETURN resolves what was typed (see resolve_file_name), TAB
+// opens the drive selection first, ESC gives up. `name` holds the text to start from and
+// receives the path. Answers 1 a name was chosen, 0 ESC.
 int ask_file_name(Editor& ed, std::string& name, int purpose);
 
-// Checks the drive of a typed name and completes a name typed without an extension with the
-// purpose's extensions where one such file is there. Answers 1 usable, 0 not.
+// Resolves a typed name on its drive (which must be ready): a plain name is completed with the
+// purpose's extensions when it matches one file, taken as typed when it matches none; a
+// directory, a wild card or several matches open the file selector. A wild card that matches
+// no file is reported. After a failure the drive and directory of the start are current
+// again. Answers 1 usable (the path names the file), 0 not.
 int resolve_file_name(Editor& ed, std::string& path, int purpose);
+
+// Start-up with a name from the command line or the profile: the name goes through
+// resolve_file_name and, when usable, is loaded (a missing file is offered as a new one).
+// Answers the resolution's answer: 1 usable, 0 not.
+int select_file(Editor& ed, const std::string& name);
 
 }  // namespace tevo

@@ -10,6 +10,7 @@
 #include "files/file_selector.h"
 #include "files/filer_messages.h"
 #include "files/input_save_name.h"
+#include "files/load_data_file.h"
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"
@@ -24,7 +25,7 @@ namespace tevo {
 namespace {
 
 constexpr int kFieldWidth = 63;
-constexpr int kPurposeContentsTool = 6;
+constexpr int kPurposeEdit = 0, kPurposeContentsTool = 6;
 constexpr int kStartUpHintRow = 22;
 
 // The name in the field: up to a tab, without the blanks around it. Names on Linux may hold
@@ -104,6 +105,13 @@ int resolve_file_name(Editor& ed, std::string& path, int purpose) {
   }
   restore_after_prompt(ed);
   return usable ? 1 : 0;
+}
+
+int select_file(Editor& ed, const std::string& name) {
+  std::string path = name;
+  if (resolve_file_name(ed, path, kPurposeEdit) != 1) return 0;
+  load_data_file(ed, path, kLoadNormal);
+  return 1;
 }
 
 int ask_file_name(Editor& ed, std::string& name, int purpose) {

@@ -6,8 +6,12 @@
 #include "editor/editor_loop.h"
 #include "editor/line_list.h"
 #include "editor/page_store.h"
+#include "files/ask_file_name.h"
+#include "files/drive_check.h"
+#include "files/open_document.h"
 #include "platform/cp932.h"
 #include "serial/link.h"
+#include "shell/environment_setup.h"
 #include "shell/fatal_stop.h"
 #include "shell/hang_up.h"
 #include "shell/options.h"
@@ -47,25 +51,21 @@ std::string current_directory() {
   return ec ? std::string("/") : p.string();
 }
 
-// A document of one empty page: its page-number line and the empty end line, the cursor on
-// the first text line.
-void new_empty_document(Editor& ed) {
-  if (ed.doc.first_line != nullptr) delete_lines_from(ed, ed.doc.first_line);
-  for (int i = 0; i < 2; ++i) {
-    if (append_line(ed) == nullptr) fatal_stop(ed, sj("メモリーが足りません\n"));
-  }
-  ed.doc.current_line = ed.doc.first_line;
-  ed.doc.current_line_no = 1;
-  ed.doc.top_line = ed.doc.first_line;
-  ed.doc.cursor_row = 1;
-  ed.doc.cursor_column = 1;
-  ed.doc.document_modified = false;
-}
-
-// The braille data file named on the command line, then the profile's file.
+// The braille data file named on the command line, then the profile's file: each goes through
+// the file selection and is loaded when it is usable. A profile's file is only tried when the
+// command line named none that could not be used.
 void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) {
+  bool usable = true;
+  if (const auto name = command_line_file_name(args)) usable = select_file(ed, *name) == 1;
   if (ed.settings.keep_profile) read_profile(ed);
-  (void)args;
+  if (ed.shell.document_loaded || !usable || !ed.settings.keep_profile ||
+      ed.settings.profile_name.empty()) {
+    return;
+  }
+  if (select_file(ed, ed.settings.profile_name) == 1 && ed.shell.document_loaded) {
+    ed.settings.start_line = ed.settings.profile_line;
+    ed.shell.profile_position_pending = true;
+  }
 }
 
 }  // namespace
@@ -107,6 +107,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   if (!hooks.take_terminal()) return false;
 
   ForcedTextRows forced(ed);
+  PrepareKeyDefinitions(ed);
   InstallKeyDefinitions(ed);
   platform::TextScreen& screen = *ed.platform.screen;
   screen.cursor_visible = false;
@@ -119,10 +120,12 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   SetKeyboardLayout(ed);
   announce_input_source(ed);
   read_short_text_file(ed);
+  count_drives(ed);
   second_command_line_pass(ed, args);
-  if (!ed.shell.document_loaded) {
-    new_empty_document(ed);
-    ed.shell.document_loaded = true;
+  // Until a document is loaded the user names or chooses one; giving up offers the set-up.
+  if (!ed.shell.document_loaded && choose_and_load(ed) != 1) {
+    environment_setup(ed, true);
+    return false;
   }
   return true;
 }

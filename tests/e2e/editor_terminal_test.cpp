@@ -21,7 +21,8 @@ TEST(EditorTerminal, SigtermGivesTheShellItsTerminalBack) {
   TmuxSession s({"/bin/sh", "-c", "cd \"$1\" && exec /bin/sh -i", "sh", sandbox.work()}, env);
   ASSERT_TRUE(s.started());
   ASSERT_TRUE(s.wait_for_text("shell$"));
-  s.send_text("echo before-the-editor; sh run.sh " + EditorSandbox::editor_path());
+  s.send_text("echo before-the-editor; sh run.sh " + EditorSandbox::editor_path() + " " +
+              EditorSandbox::kEmptyBook);
   s.send_keys({"Enter"});
   ASSERT_TRUE(s.wait_for_text("６点式")) << s.capture();
   EXPECT_EQ(s.tmux({"display-message", "-p", "#{alternate_on}"}), "1\n");

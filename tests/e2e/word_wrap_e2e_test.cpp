@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/editor_sandbox.h"
 #include "support/tmux_session.h"
 
 namespace tevo::test {
@@ -35,7 +37,10 @@ int cells_a(const std::string& row) {
 TEST(WordWrapEndToEnd, AnOverflowingWordWrapsAndADeletionPullsItBack) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TempHome home;
-  TmuxSession s({tevo}, {"TEVO_HOME=" + home.path});
+  // An empty book to type in, so that the editor starts on its editing screen.
+  std::ofstream(home.path + "/new.tvo", std::ios::binary) << EditorSandbox::empty_book();
+  TmuxSession s({"/bin/sh", "-c", "cd \"$1\" && exec \"$2\" new.tvo", "sh", home.path, tevo},
+                {"TEVO_HOME=" + home.path});
   ASSERT_TRUE(s.started());
   ASSERT_TRUE(s.wait_for_text("挿入")) << s.capture();
 

@@ -29,6 +29,7 @@ class EditorSandbox {
     root_ = dir;
     std::filesystem::create_directories(home());
     std::filesystem::create_directories(work());
+    write_file(kEmptyBook, empty_book());
   }
   ~EditorSandbox() {
     std::error_code ec;
@@ -48,8 +49,26 @@ class EditorSandbox {
     return {"TEVO_HOME=" + home(), "HOME=" + root_, "XDG_CONFIG_HOME=" + root_ + "/config",
             "LANG=C.UTF-8"};
   }
-  // A command line that runs the editor with `args` in the working directory.
+  // The book the editor opens when a test names none: one empty page of 32 cells by 22 lines,
+  // as a new document looks.
+  static constexpr const char* kEmptyBook = "new.tvo";
+  static std::string empty_book() { return std::string(504, ' ') + "00013222\r\n\x1A"; }
+
+  // A command line that runs the editor with `args` in the working directory; the empty book
+  // is named when the arguments name no file, so that the editor starts on its editing screen.
   std::vector<std::string> command(const std::vector<std::string>& args = {}) const {
+    std::vector<std::string> with_book = args;
+    bool names_file = false;
+    for (const auto& a : args) {
+      const bool option =
+          !a.empty() && (a[0] == '-' || (a[0] == '/' && a.find('/', 1) == std::string::npos));
+      names_file |= !a.empty() && !option;
+    }
+    if (!names_file) with_book.push_back(kEmptyBook);
+    return bare_command(with_book);
+  }
+  // The same without the empty book: with no file named the editor asks for one.
+  std::vector<std::string> bare_command(const std::vector<std::string>& args = {}) const {
     std::vector<std::string> argv = {"/bin/sh", "-c",   "cd \"$1\" || exit 126; shift; exec \"$@\"",
                                      "sh",      work(), editor_path()};
     argv.insert(argv.end(), args.begin(), args.end());
