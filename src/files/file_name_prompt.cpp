@@ -133,9 +133,10 @@ int ask_file_name(Editor& ed, std::string& name, int purpose) {
         link_message(ed, format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), purpose_word(purpose).c_str(),
                                      field.c_str()));
       }
+      const int tab_ended = ed.prompt.tab_ends_field;
       ed.prompt.tab_ends_field = 1;
       const uint8_t key = LineInput(ed, field, false, start);
-      ed.prompt.tab_ends_field = 0;
+      ed.prompt.tab_ends_field = tab_ended;
       start = 0;
       if (key == kKeyEsc) {
         name.clear();

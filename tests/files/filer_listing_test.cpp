@@ -5,6 +5,7 @@
 
 #include "files/ask_file_name.h"
 #include "files/file_listing.h"
+#include "files/file_selector.h"
 #include "files/filer_fixture.h"
 
 namespace tevo {
@@ -46,6 +47,7 @@ TEST(ListFiles, FindsWhatEachTypedNameMeans) {
       {"", 0, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
       {"book.*", 0, kListSelector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
       {"oth*", 0, kListSelector, "A:/oth*", {"<sub>", "Other.TVO"}},  // a wild card always shows
+      {"other.*", 0, kListSelector, "A:/other.*", {"<sub>", "Other.TVO"}},
       {"book", 5, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
       {"x", 0, kListAsTyped, "A:/x", {"<sub>"}},
       {"sub", 0, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
@@ -78,6 +80,29 @@ TEST(ListFiles, EntersTheDirectoryAndShowsItInTheHeaderText) {
   path = "nowhere/book";  // a directory that is not there leaves the path as typed
   EXPECT_EQ(list_files(t.ed, path, 0), kListAsTyped);
   EXPECT_EQ(path, "nowhere/book");
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+TEST(ListFiles, ANameWithoutACp932FormIsShownWithAMarkAndOpenedByItsOwnBytes) {
+  test::FilerFixture t;
+  const std::string host = "caf\xC3\xA9.tvo";  // é has no CP932 form
+  t.write(host, "x");
+  std::string path = "caf*";
+  ASSERT_EQ(list_files(t.ed, path, 0), kListSelector);
+  ASSERT_EQ(t.ed.filer.list.entries.size(), 2u);  // <sub> and the book
+  EXPECT_EQ(cp932_to_utf8_lossy(t.ed.filer.list.entries[1].text), "caf〓   .tvo ");
+  t.type("\r");
+  ASSERT_EQ(run_filer(t.ed, path, 0), 1);
+  std::string on_disk;
+  bool exists = false;
+  ASSERT_EQ(t.dos.host_path(path, on_disk, exists), 0);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(on_disk, t.root + "/" + host);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(FilerKeys, MoveTheCursorAndChoose) {
       {"*", "\t\r\x1c\r", "A:/f02.tvo"},             // a new drive: the listing starts again
       {"*", " *\x1c\r", "A:/f02.tvo"},               // marking keys do nothing without marking
       {"*", "7x\r", "A:/f01.tvo"},
+      {"sub", "\x95\x5c\r", "A:/sub/d.tvo"},  // 表 ends in the byte of "\": no key here
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed + " " + c.keys);
