@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "editor/editor.h"
 #include "editor/editor_loop.h"
@@ -9,6 +10,7 @@
 #include "files/ask_file_name.h"
 #include "files/drive_check.h"
 #include "files/open_document.h"
+#include "files/save_questions.h"
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "shell/environment_setup.h"
@@ -90,6 +92,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   if (ed.platform.screen->rows != 25) ed.platform.console->write("\x1b[>3l");
   ed.shell.start_dir = current_directory();
   reset_state(ed);
+  if (ed.platform.dos != nullptr) count_drives(ed);
   init_store(ed);
   ed.settings.short_text_file.clear();
   ed.settings.profile_name.clear();
@@ -165,6 +168,7 @@ void exit_routine(Editor& ed) {
 }
 
 int confirm_quit(Editor& ed, std::string_view name) {
+  if (!ask_save_at_exit(ed)) return 0;
   speak_message(ed, sj("ｼｭｰﾘｮｰ ｼﾏ*ｽｶ? YN"));
   link_message(ed, sj("ｼｭｰﾘｮｰｼﾏｽｶ? YN"));
   std::string name_text(name);
