@@ -81,7 +81,8 @@ TEST(SaveEndToEnd, AHangUpKeepsUnsavedWorkBesideTheBook) {
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(sandbox.work())) {
     const std::string name = entry.path().filename().string();
-    if (name != "book.tvo" && name != "run.sh" && name != "editor.pid" && name != "editor.err") {
+    if (name != "book.tvo" && name != EditorSandbox::kEmptyBook && name != "run.sh" &&
+        name != "editor.pid" && name != "editor.err") {
       kept.push_back(name);
     }
   }
