@@ -36,7 +36,7 @@ void InsertToggle(Editor& ed) {
 void NewLine(Editor& ed) {
   DocumentState& doc = ed.doc;
   if (doc.current_line == doc.last_line && trimmed_length(doc.current_line->text) == 0) {
-    if (append_line(ed) == nullptr) return;
+    if (!room_for_lines(ed, lines_for_insertion(ed)) || append_line(ed) == nullptr) return;
     doc.document_modified = true;
   }
   if (ed.settings.page_lines_on && doc.current_line->next == doc.last_line &&
@@ -63,6 +63,7 @@ void InsertLine(Editor& ed) {
   DocumentState& doc = ed.doc;
   LineRecord* const current = doc.current_line;
   if (current == doc.first_line) return;
+  if (!room_for_lines(ed, lines_for_insertion(ed))) return;
   if (current == doc.last_line) {
     // The end line is empty: a line after it does the same, and the cursor stays.
     if (append_line(ed) == nullptr) return;
@@ -86,6 +87,7 @@ void DuplicateLine(Editor& ed) {
   if (ed.settings.ink_only_view) return;
   DocumentState& doc = ed.doc;
   LineRecord* const current = doc.current_line;
+  if (!room_for_lines(ed, lines_for_insertion(ed))) return;
   LineRecord* const copy = insert_line_after(ed, current);
   if (copy == nullptr) return;
   if (doc.saved_position.line_no > doc.current_line_no) ++doc.saved_position.line_no;

@@ -105,6 +105,18 @@ bool newest_group_is_whole_pages(const Editor& ed) {
 LineRecord* restore_deleted_group(Editor& ed, LineRecord* before) {
   PageStore& store = ed.store;
   const int generation = store.deletion_generation;
+  // Whole pages come back whole or not at all: the blank lines that pad them must fit first.
+  long size = 0;
+  bool pages = false;
+  for (const LineRecord* line = store.deleted_lines;
+       line != nullptr && stamp_generation(line) == generation; line = line->prev) {
+    ++size;
+    pages = (line->deleted_stamp & kWholePageBit) != 0;
+  }
+  const long per_page = ed.settings.lines_per_page;
+  if (pages && per_page > 0 && !room_for_lines(ed, (per_page - size % per_page) % per_page)) {
+    return nullptr;
+  }
   LineRecord* first = nullptr;
   long taken = 0;
   bool whole_page = false;
@@ -121,9 +133,7 @@ LineRecord* restore_deleted_group(Editor& ed, LineRecord* before) {
   if (first == nullptr) return nullptr;
   const long lines = ed.settings.lines_per_page;
   if (whole_page && lines > 0) {
-    for (long n = taken; n % lines != 0; ++n) {
-      if (insert_line_before(ed, before) == nullptr) break;
-    }
+    for (long n = taken; n % lines != 0; ++n) insert_line_before(ed, before);
   }
   store.deletion_generation = previous_generation(generation);
   ed.doc.document_modified = true;

@@ -13,7 +13,8 @@ void unlink_line(Editor& ed, LineRecord* line) {
   if (next != nullptr) next->prev = prev;
   if (doc.first_line == line) doc.first_line = next;
   if (doc.last_line == line) doc.last_line = prev;
-  if (doc.top_line == line) doc.top_line = next != nullptr ? next : prev;
+  const bool was_top = doc.top_line == line;
+  if (was_top) doc.top_line = next != nullptr ? next : prev;
   if (doc.current_line == line) {
     // A dangling current line is never right: the cursor takes the neighbour.
     if (next != nullptr) {
@@ -21,6 +22,7 @@ void unlink_line(Editor& ed, LineRecord* line) {
     } else {
       doc.current_line = prev;
       if (doc.current_line_no > 1) --doc.current_line_no;
+      if (!was_top && doc.cursor_row > 1) --doc.cursor_row;  // the line above, one row up
     }
   }
   line->next = line->prev = nullptr;

@@ -40,6 +40,10 @@ int page_end_upkeep(Editor& ed, bool inserted) {
   return 1;
 }
 
+long lines_for_insertion(const Editor& ed) {
+  return ed.settings.page_lines_on && is_page_line(ed, ed.doc.line_count + 1) ? 2 : 1;
+}
+
 void adjust_remembered_line(Editor& ed, bool inserted) {
   DocumentState& doc = ed.doc;
   long& remembered = doc.saved_position.line_no;

@@ -17,6 +17,9 @@ void shift_page_lines(Editor& ed, LineRecord* start, long start_no, bool inserte
 // appended, after a deletion the last line is deleted. Answers 1 when it acted, 0 when not,
 // -1 when the line could not be appended.
 int page_end_upkeep(Editor& ed, bool inserted);
+// Lines that inserting one line takes: the line, and the end line that page_end_upkeep adds
+// when the insertion would put the end line at a page-number line's place.
+long lines_for_insertion(const Editor& ed);
 // The remembered line follows an insertion or deletion at or before it (at the current line).
 void adjust_remembered_line(Editor& ed, bool inserted);
 

@@ -102,6 +102,8 @@ void call_back(Editor& ed) {
       show_and_hold(ed, sj("頁行での呼び出しはできません"));
       return;
     }
+    // The end line the page-line upkeep may add must fit before anything moves.
+    if (!room_for_lines(ed, lines_for_insertion(ed) - 1)) return;
     LineRecord* first = restore_deleted_group(ed, doc.current_line);
     if (first == nullptr) return nothing_to_recall();
     doc.current_line = first;
@@ -206,10 +208,35 @@ void page_numbers(Editor& ed, bool add) {
   redraw_text_rows(ed);
 }
 
+// Lines the conversion adds (the new page-number lines) less those it removes (the old ones of
+// pages 2 and later), for a document of `count` lines.
+long conversion_growth(long count, long old_lines, long new_lines) {
+  long removed = 0;
+  for (long position = 1; position < count - 1; ++position) {
+    if (position % old_lines == 0) ++removed;
+  }
+  long total = count - removed;
+  for (long n = 2; n <= total; ++n) {
+    if ((n - 1) % new_lines == 0) {
+      ++total;
+      ++n;
+    }
+  }
+  return total - (count - removed) - removed;
+}
+
 bool convert_lines_per_page(Editor& ed, int new_lines) {
   DocumentState& doc = ed.doc;
   const long old_lines = ed.settings.lines_per_page;
   bool complete = true;
+  if (ed.settings.page_lines_on && doc.first_line != nullptr &&
+      !room_for_lines(ed, conversion_growth(doc.line_count, old_lines, new_lines))) {
+    // Stopping halfway would leave pages of both lengths: the document stays as it was.
+    say(ed, sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"), sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"));
+    show_and_hold(ed, sj("正常に変換できませんでした。"));
+    ReadFreshChar(ed);
+    return false;
+  }
   if (ed.settings.page_lines_on && doc.first_line != nullptr) {
     // The page-number lines of pages 2 and later go (never the end line).
     long position = 1;

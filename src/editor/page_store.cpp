@@ -210,6 +210,12 @@ LineRecord* append_line(Editor& ed) {
   return line;
 }
 
+bool room_for_lines(Editor& ed, long n) {
+  if (lines_in_store(ed) + n <= ed.doc.line_capacity) return true;
+  report_line_overflow(ed);
+  return false;
+}
+
 unsigned long store_free_bytes(const Editor& ed) {
   unsigned long free = 0;
   for (int i = 0; i < ed.store.block_count; ++i) {

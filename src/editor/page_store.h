@@ -67,6 +67,9 @@ long line_capacity_for(int cells_per_line, int blocks);
 // overflow report when the store is full.
 LineRecord* insert_line_after(Editor& ed, LineRecord* prev);
 LineRecord* append_line(Editor& ed);
+// Whether n more lines fit in the store; when not, the line overflow report is given. An
+// operation that needs several lines asks first, so that it never stops halfway.
+bool room_for_lines(Editor& ed, long n);
 // Gives the line's record and cell slot back. The line must be unlinked by the caller.
 void free_line(Editor& ed, LineRecord* line);
 

@@ -33,8 +33,11 @@ struct Snapshot {
   DocumentState doc;
 };
 
-void undo(Editor& ed, const Snapshot& before, LineRecord* line, LineRecord* appended) {
-  if (appended != nullptr) delete_line(ed, appended);
+// Takes the cell back, with the lines appended for it (null when none was).
+void undo(Editor& ed, const Snapshot& before, LineRecord* line, LineRecord* end_line,
+          LineRecord* page_line) {
+  if (page_line != nullptr) delete_line(ed, page_line);
+  if (end_line != nullptr) delete_line(ed, end_line);
   std::memcpy(line->text, before.text.data(), static_cast<size_t>(ed.settings.cells_per_line) + 2);
   DocumentState& doc = ed.doc;
   doc.current_line = before.doc.current_line;
@@ -63,21 +66,21 @@ void typed_cell(Editor& ed, BrailleCell cell) {
   put_cell(ed, cell);
 
   // The document always ends with an empty line.
-  LineRecord* appended = nullptr;
+  LineRecord* end_line = nullptr;
   if (doc.current_line == doc.last_line && trimmed_length(doc.current_line->text) > 0) {
-    appended = append_line(ed);
-    if (appended == nullptr) return undo(ed, before, line, nullptr);
+    end_line = append_line(ed);
+    if (end_line == nullptr) return undo(ed, before, line, nullptr, nullptr);
   }
   // ... and that line is never at a page-number line's place.
-  bool grew = appended != nullptr;
+  LineRecord* page_line = nullptr;
   if (ed.settings.page_lines_on && doc.current_line->next == doc.last_line &&
       doc.last_line != nullptr && is_page_line(ed, doc.current_line_no + 1)) {
-    if (append_line(ed) == nullptr) return undo(ed, before, line, appended);
-    grew = true;
+    page_line = append_line(ed);
+    if (page_line == nullptr) return undo(ed, before, line, end_line, nullptr);
   }
-  if (wrap_line(ed) < 0) return undo(ed, before, line, appended);
+  if (wrap_line(ed) < 0) return undo(ed, before, line, end_line, page_line);
   // New lines at the end are shown at once, not at the next full redraw.
-  if (grew) {
+  if (end_line != nullptr || page_line != nullptr) {
     redraw_rows_from(ed, doc.cursor_row);
   } else {
     redraw_current_line(ed);

@@ -56,6 +56,8 @@ int wrap_line(Editor& ed) {
     const auto c = at < len ? static_cast<uint8_t>(line->text[at]) : 0;
     if (c < 0x20 || c > 0x5F) return 0;
   }
+  // The new line and the end line the page-line upkeep may add: both or nothing.
+  if (!room_for_lines(ed, lines_for_insertion(ed))) return -1;
   LineRecord* const moved = insert_line_after(ed, line);
   if (moved == nullptr) return -1;
   if (doc.saved_position.line_no > line_no) ++doc.saved_position.line_no;
@@ -76,8 +78,6 @@ int wrap_line(Editor& ed) {
     doc.current_line = moved->next;
     ++doc.current_line_no;
   }
-  // A failed upkeep has given its report; the wrap itself is complete, so the rest still runs
-  // and the cursor stays consistent.
   page_end_upkeep(ed, true);
   shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
   reflow_from(ed, doc.current_line, doc.current_line_no);

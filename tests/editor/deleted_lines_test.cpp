@@ -65,6 +65,22 @@ TEST(DeletedLines, AWholePageGroupIsPaddedToWholePages) {
   EXPECT_EQ(Lines(lines.begin() + 42, lines.end()), (Lines{" ", " ", " "}));
 }
 
+TEST(DeletedLines, WholePagesComeBackWholeOrNotAtAll) {
+  DocumentEditor t;
+  build_document(t.ed, numbered_lines(42));
+  ASSERT_EQ(delete_line_range(t.ed, 22, 44, true), 20);  // two blank lines to pad
+  t.ed.doc.line_capacity = lines_in_store(t.ed) + 1;
+  t.keyboard.bios_key(0x1C, 0x0D, 1000);  // answers the overflow report
+  const auto before = dump_document(t.ed);
+  EXPECT_EQ(restore_deleted_group(t.ed, t.ed.doc.last_line), nullptr);
+  EXPECT_EQ(dump_document(t.ed), before);
+  EXPECT_EQ(t.ed.doc.deleted_count, 20);
+  EXPECT_TRUE(t.ed.doc.store_overflowed);
+  t.ed.doc.line_capacity += 1;
+  EXPECT_NE(restore_deleted_group(t.ed, t.ed.doc.last_line), nullptr);
+  EXPECT_EQ(t.ed.doc.line_count, 45);
+}
+
 TEST(DeletedLines, GroupsComeBackNewestFirstEachOnceAcrossTheGenerationWrap) {
   DocumentEditor t;
   build_document(t.ed, numbered_lines(127));

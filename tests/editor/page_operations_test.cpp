@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "commands/handlers.h"
+#include "editor/deleted_lines.h"
 #include "editor/line_list.h"
 #include "editor/page_operations.h"
+#include "editor/page_store.h"
 #include "platform/cp932.h"
 #include "support/document_builder.h"
 #include "ui/messages.h"
@@ -88,6 +90,47 @@ TEST(PageLines, CursorDownStepsOverAPageNumberLineAndDeletingOneIsRefused) {
   EXPECT_EQ(dump_document(t.ed), before);
   EXPECT_NE(screen_row(t, message_row(t.ed)).find(sj("頁行は削除できません")), std::string::npos);
   EXPECT_FALSE(t.ed.loop.guide_refresh);
+}
+
+// With 21 text lines and the end line, one line more puts the end line at page 2's
+// page-number line, so an insertion needs that end line too: without room for all it needs,
+// it changes nothing.
+TEST(PageLines, AnInsertionThatNeedsTheEndLineTooIsMadeWholeOrNotAtAll) {
+  struct Case {
+    const char* what;
+    long line;
+    int column;
+    void (*command)(Editor&);
+    long needed;  // new lines
+  } cases[] = {
+      {"InsertLine", 5, 1, InsertLine, 2},   {"DuplicateLine", 5, 1, DuplicateLine, 2},
+      {"SplitLine", 5, 3, SplitLine, 2},     {"NewLine on the end line", 22, 1, NewLine, 2},
+      {"recall", 5, 1, LineMemoryRecall, 1},  // the recalled line is in the store already
+  };
+  Lines lines = {"P1"};
+  for (int i = 2; i <= 21; ++i) lines.push_back(" L" + std::to_string(i));  // no reflow
+  for (const auto& c : cases) {
+    for (long spare : {c.needed - 1, c.needed}) {
+      DocumentEditor t;
+      build_document(t.ed, lines);
+      put_cursor(t.ed, c.line);
+      t.ed.doc.cursor_column = c.column;
+      if (c.command == LineMemoryRecall) copy_line_to_deleted(t.ed, t.ed.doc.current_line);
+      t.ed.doc.line_capacity = lines_in_store(t.ed) + spare;
+      t.keyboard.bios_key(0x1C, 0x0D, 1000);  // answers the overflow report
+      const Lines before = dump_document(t.ed);
+      c.command(t.ed);
+      EXPECT_EQ(document_problems(t.ed) + test::view_problems(t.ed), "") << c.what << spare;
+      if (spare < c.needed) {
+        EXPECT_EQ(dump_document(t.ed), before) << c.what;
+        EXPECT_TRUE(t.ed.doc.store_overflowed) << c.what;
+        EXPECT_EQ(t.speaker.beeps(), 3) << c.what;
+      } else {
+        EXPECT_EQ(t.ed.doc.line_count, 24) << c.what;
+        EXPECT_FALSE(t.ed.doc.store_overflowed) << c.what;
+      }
+    }
+  }
 }
 
 TEST(PageOperations, DeletedPagesComeBackBeforeThePageInTheirOrder) {
@@ -219,6 +262,23 @@ TEST(PageOperations, ConvertingLinesPerPageMovesThePageNumberLines) {
     EXPECT_EQ(t.ed.doc.current_line_no, 1);
     EXPECT_EQ(document_problems(t.ed), "");
   }
+}
+
+TEST(PageOperations, AConversionWithoutRoomForItsPageNumberLinesChangesNothing) {
+  DocumentEditor t;
+  build_document(t.ed, paged_lines(66));  // 22 to 20 lines: three new page lines, two gone
+  t.ed.doc.line_capacity = t.ed.doc.line_count;
+  t.keyboard.bios_key(0x1C, 0x0D, 1000).bios_key(0x1C, 0x0D, 1000);  // report, then message
+  const Lines before = dump_document(t.ed);
+  EXPECT_FALSE(convert_lines_per_page(t.ed, 20));
+  EXPECT_EQ(dump_document(t.ed), before);
+  EXPECT_EQ(t.ed.settings.lines_per_page, 22);
+  EXPECT_FALSE(t.ed.doc.lines_converted);
+  EXPECT_NE(screen_row(t, message_row(t.ed)).find(sj("正常に変換できませんでした。")),
+            std::string::npos);
+  t.ed.doc.line_capacity += 1;  // room for exactly the one line more
+  EXPECT_TRUE(convert_lines_per_page(t.ed, 20));
+  EXPECT_EQ(t.ed.doc.line_count, 67 + 1);
 }
 
 TEST(PageOperations, ConvertingWithoutPageNumberLinesKeepsEveryLine) {

@@ -99,6 +99,33 @@ TEST(PageStore, AFreedDocumentLeavesEveryBlockToAnotherWidth) {
   EXPECT_EQ(fill_store(t), t.ed.doc.line_capacity);
 }
 
+TEST(PageStore, ADeletedCurrentLineLeavesTheCursorOnANeighbourInItsRow) {
+  struct Case {
+    const char* what;
+    long line;  // the current line, deleted
+    int row;
+    long line_after;
+    int row_after;
+  } cases[] = {
+      {"a middle line: the next takes its place", 2, 2, 2, 2},
+      {"the last line: the one above", 4, 4, 3, 3},
+      {"the last line on the top row: the one above, on top", 4, 1, 3, 1},
+  };
+  for (const auto& c : cases) {
+    DocumentEditor t;
+    t.ed.settings.page_lines_on = 0;
+    build_document(t.ed, {"A", "B", " "});
+    t.ed.doc.current_line = line_at(t.ed, c.line);
+    t.ed.doc.current_line_no = c.line;
+    t.ed.doc.cursor_row = c.row;
+    t.ed.doc.top_line = line_at(t.ed, c.line - c.row + 1);
+    delete_line(t.ed, t.ed.doc.current_line);
+    EXPECT_EQ(t.ed.doc.current_line_no, c.line_after) << c.what;
+    EXPECT_EQ(t.ed.doc.cursor_row, c.row_after) << c.what;
+    EXPECT_EQ(document_problems(t.ed) + test::view_problems(t.ed), "") << c.what;
+  }
+}
+
 TEST(PageStore, ANewLineIsOneBlank) {
   DocumentEditor t;
   LineRecord* line = append_line(t.ed);

@@ -77,6 +77,8 @@ TEST(TypedCell, ACellWhoseLineCannotBeCreatedIsTakenBack) {
       {"end line", {"AB"}, 2, 1, 0},
       {"page-line append", test::numbered_lines(21), 22, 1, 1},
       {"wrap", {"AB", full}, 2, 33, 0},
+      // Both lines after the end line are made, then the wrap finds no room: all three go.
+      {"wrap after the end lines", test::numbered_lines(21), 22, 33, 2},
   };
   for (const auto& c : cases) {
     DocumentEditor t;
@@ -93,7 +95,7 @@ TEST(TypedCell, ACellWhoseLineCannotBeCreatedIsTakenBack) {
     EXPECT_TRUE(t.ed.doc.store_overflowed) << c.what;
     EXPECT_FALSE(t.ed.doc.document_modified) << c.what;
     EXPECT_EQ(t.speaker.beeps(), 3) << c.what;
-    EXPECT_EQ(document_problems(t.ed), "") << c.what;
+    EXPECT_EQ(document_problems(t.ed) + test::view_problems(t.ed), "") << c.what;
 
     type(t.ed, "Y");  // refused without a second report
     EXPECT_EQ(dump_document(t.ed), before) << c.what;

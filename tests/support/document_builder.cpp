@@ -99,4 +99,29 @@ std::string document_problems(const Editor& ed) {
   return problems;
 }
 
+std::string view_problems(const Editor& ed) {
+  const DocumentState& doc = ed.doc;
+  std::string problems;
+  auto note = [&](const std::string& what) { problems += what + "; "; };
+  if (doc.cursor_row < 1 || doc.cursor_row > ed.settings.text_rows)
+    note("cursor_row " + std::to_string(doc.cursor_row));
+  if (doc.cursor_column < 1 || doc.cursor_column > ed.settings.cells_per_line + 1)
+    note("cursor_column " + std::to_string(doc.cursor_column));
+  const LineRecord* line = doc.top_line;
+  for (int row = 1; row < doc.cursor_row && line != nullptr; ++row) line = line->next;
+  if (line != doc.current_line)
+    note("the current line is not on row " + std::to_string(doc.cursor_row));
+  if (ed.settings.page_lines_on && doc.line_count > 1 && is_page_line(ed, doc.line_count))
+    note("the end line stands at a page-number line's place");
+  long n = 0;
+  for (const LineRecord* d = ed.store.deleted_lines; d != nullptr; d = d->prev) {
+    ++n;
+    const std::string text = d->text;
+    if (text.empty() || static_cast<int>(text.size()) > ed.settings.cells_per_line ||
+        (text.size() > 1 && text.back() == ' '))
+      note("deleted line " + std::to_string(n) + " is not in its stored form");
+  }
+  return problems;
+}
+
 }  // namespace tevo::test

@@ -30,5 +30,10 @@ std::vector<std::string> dump_deleted(const Editor& ed);
 // Problems of the document's structure (links, counts, stored form, the cursor's line and
 // number); empty when there are none.
 std::string document_problems(const Editor& ed);
+// Problems of the view on it: the cursor's row and column within the screen and the line,
+// the current line on its row below the top line, and (with page-number lines on) the end
+// line off a page-number line's place; the deleted lines in their stored form too. Empty when
+// there are none.
+std::string view_problems(const Editor& ed);
 
 }  // namespace tevo::test
