@@ -71,8 +71,14 @@ void delete_pages(Editor& ed) {
   if (confirm_page_range(ed, PageRangeKind::page_deletion) != 1) return;
   const long lines = ed.settings.lines_per_page;
   const long was = ed.doc.current_line_no;
+  // Pages deleted up to the end need the new end line below; without room nothing goes.
+  const bool to_the_end = ed.doc.range_last_page * lines >= ed.doc.line_count - 1;
+  if (ed.settings.page_lines_on && to_the_end && !room_for_lines(ed, 1)) return;
   delete_line_range(ed, (ed.doc.range_first_page - 1) * lines, ed.doc.range_last_page * lines,
                     true);
+  // Pages cut off at the document's end leave the end line at a page-number line's place; a
+  // new end line after it makes that line the next page's (empty) page-number line.
+  page_end_upkeep(ed, true);
   go_to_line(ed, was);
 }
 
@@ -95,6 +101,9 @@ void call_back(Editor& ed) {
     LineRecord* before = line_at(ed, (page - 1) * ed.settings.lines_per_page + 1);
     if (before == nullptr) before = doc.last_line;
     if (restore_deleted_group(ed, before) == nullptr) return nothing_to_recall();
+    // Pages recalled before the end line of a document of one line leave it at the next
+    // page's place: it becomes that page's page-number line, and a new end line follows.
+    page_end_upkeep(ed, true);
     go_to_line(ed, doc.current_line_no);
   } else {
     if (on_page_line(ed)) {

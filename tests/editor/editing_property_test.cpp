@@ -81,22 +81,28 @@ const Named kCommands[] = {
 // marks the page-number lines.
 const char kCells[] = "ABCDEF  4 5 6";
 
-// The page-number line of page p holds "#" and the page's letter; a page-number line made
-// later is empty.
+// The page-number line of page p holds its page number, as the numbering writes it; a
+// page-number line made later is empty.
 std::string marker(long page) {
-  return std::string("#") + static_cast<char>('A' + (page - 1) % 26);
+  std::string out = "#";
+  for (char digit : std::to_string(page))
+    out += digit == '0' ? 'J' : static_cast<char>(digit - '1' + 'A');
+  return out;
 }
 
-// With page-number lines on, every page-number line holds its own page's marker (or is empty,
-// when the page was made afresh), and no other line holds a number sign.
-std::string page_line_problems(const Editor& ed) {
+// With page-number lines on, every page-number line holds its own page's number (any page
+// number once whole pages have moved: `strict` off), or is empty when the page was made
+// afresh, and no other line holds a number sign.
+std::string page_line_problems(const Editor& ed, bool strict) {
   if (!ed.settings.page_lines_on) return "";
   std::string problems;
   long n = 1;
   for (const LineRecord* line = ed.doc.first_line; line != nullptr; line = line->next, ++n) {
     const std::string text = line->text;
     if (is_page_line(ed, n)) {
-      if (text != marker(page_of_line(ed, n)) && text != " ")
+      const bool number = text.size() >= 2 && text[0] == '#' &&
+                          text.find_first_not_of("ABCDEFGHIJ", 1) == std::string::npos;
+      if (text != " " && (strict ? text != marker(page_of_line(ed, n)) : !number))
         problems += "page-number line " + std::to_string(n) + " holds " + text + "; ";
     } else if (text.find('#') != std::string::npos) {
       problems += "line " + std::to_string(n) + " holds a page number: " + text + "; ";
@@ -161,21 +167,33 @@ TEST(EditingProperty, RandomEditsKeepTheDocumentWhole) {
     }
     // Some documents run into the store's limit.
     if (pick(4) == 0) ed.doc.line_capacity = ed.doc.line_count + pick(4);
-    ASSERT_EQ(document_problems(ed) + view_problems(ed) + page_line_problems(ed), "") << run;
+    ASSERT_EQ(document_problems(ed) + view_problems(ed) + page_line_problems(ed, true), "") << run;
+    // Some runs delete, recall and number whole pages, which moves page numbers between pages.
+    // (Not with a change of the lines per page: pages deleted before it come back in their old
+    // length.)
+    const bool page_operations = pick(3) == 0;
 
     std::string trail;
     uint64_t key_at = 0;
     for (int step = 0; step < 150; ++step) {
       // The overflow report (and the conversion's failure after it) waits for a key typed
-      // after it appeared: two are always due a little later than now.
-      while (key_at < t.clock.now_ms() + 2500) {
+      // after it appeared, and the page range and the questions take RETURN for yes: four
+      // are always due a little later than now.
+      while (key_at < t.clock.now_ms() + 4500) {
         t.keyboard.bios_key(0x1C, 0x0D, 1000);
         key_at = std::max(key_at, t.clock.now_ms()) + 1000;
       }
       const std::string before = describe(ed);
       const bool on_page_line =
           ed.settings.page_lines_on && is_page_line(ed, ed.doc.current_line_no);
-      if (pick(40) == 0) {
+      if (page_operations && pick(15) == 0) {
+        // From the current page to the last, recalled (whole pages) by LineMemoryRecall.
+        trail += "DeletePages ";
+        DeletePages(ed);
+      } else if (page_operations && pick(15) == 0) {
+        trail += "PageNumbersAdd ";
+        PageNumbersAdd(ed);
+      } else if (!page_operations && pick(40) == 0) {
         const int per_page = 5 + pick(3);
         trail += "convert to " + std::to_string(per_page) + " ";
         convert_lines_per_page(ed, per_page);
@@ -191,7 +209,7 @@ TEST(EditingProperty, RandomEditsKeepTheDocumentWhole) {
         c.command(ed);
       }
       const std::string problems =
-          document_problems(ed) + view_problems(ed) + page_line_problems(ed);
+          document_problems(ed) + view_problems(ed) + page_line_problems(ed, !page_operations);
       ASSERT_EQ(problems, "") << "run " << run << ", step " << step << ": " << trail
                               << "\nbefore: " << before;
       if (ed.doc.store_overflowed && pick(3) == 0) {

@@ -135,13 +135,13 @@ TEST(PageLines, AnInsertionThatNeedsTheEndLineTooIsMadeWholeOrNotAtAll) {
 
 TEST(PageOperations, DeletedPagesComeBackBeforeThePageInTheirOrder) {
   DocumentEditor t;
-  build_document(t.ed, paged_lines(88));  // four pages
+  build_document(t.ed, paged_lines(89));  // four pages, page 5's page-number line, the end line
   const Lines before = dump_document(t.ed);
   put_cursor(t.ed, 30);  // on page 2
   answer(t, "\r3\ry");   // pages 2 to 3
   DeletePages(t.ed);
   Lines after = dump_document(t.ed);
-  ASSERT_EQ(after.size(), 45u);
+  ASSERT_EQ(after.size(), 46u);
   EXPECT_EQ(after[22], "P4");
   EXPECT_EQ(t.ed.doc.deleted_count, 44);
 
@@ -151,6 +151,40 @@ TEST(PageOperations, DeletedPagesComeBackBeforeThePageInTheirOrder) {
   EXPECT_EQ(dump_document(t.ed), before);
   EXPECT_EQ(t.ed.doc.deleted_count, 0);
   EXPECT_EQ(document_problems(t.ed), "");
+}
+
+// Pages deleted to the end would leave the end line at a page-number line's place: it becomes
+// the next page's empty page-number line, with a new end line after it. Recalled, the pages
+// come back whole before it.
+TEST(PageOperations, PagesDeletedToTheEndLeaveAPageNumberLineBeforeTheEndLine) {
+  DocumentEditor t;
+  build_document(t.ed, paged_lines(50));  // pages 1..3, the third not full
+  const Lines before = dump_document(t.ed);
+  put_cursor(t.ed, 30);
+  answer(t, "\r\ry");  // page 2 to the last page
+  DeletePages(t.ed);
+  Lines expected(before.begin(), before.begin() + 22);
+  expected.insert(expected.end(), {" ", " "});
+  EXPECT_EQ(dump_document(t.ed), expected);
+  EXPECT_EQ(document_problems(t.ed) + test::view_problems(t.ed), "");
+
+  put_cursor(t.ed, 24, 2);
+  answer(t, "y");
+  LineMemoryRecall(t.ed);
+  expected.assign(before.begin(), before.begin() + 50);  // 28 lines padded to two pages
+  expected.resize(68, " ");
+  EXPECT_EQ(dump_document(t.ed), expected);
+  EXPECT_EQ(document_problems(t.ed) + test::view_problems(t.ed), "");
+
+  // Without room for the new end line nothing is deleted.
+  build_document(t.ed, paged_lines(50));
+  put_cursor(t.ed, 30);
+  t.ed.doc.line_capacity = lines_in_store(t.ed);
+  answer(t, "\r\ry");
+  t.keyboard.bios_key(0x1C, 0x0D, 1000);  // answers the overflow report
+  DeletePages(t.ed);
+  EXPECT_EQ(dump_document(t.ed), before);
+  EXPECT_EQ(t.ed.doc.deleted_count, 0);
 }
 
 TEST(PageOperations, RecallOfSingleLinesAndItsRefusals) {
