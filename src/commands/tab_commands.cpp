@@ -69,7 +69,8 @@ void TabIndent(Editor& ed) {
   const int len = trimmed_length(text);
   int blanks = 0;
   while (blanks < len && text[blanks] == ' ') ++blanks;
-  if (stop > 0 && len > 0 && blanks + 1 <= stop) {
+  // With the store full the blanks could not be typed again: the line is left as it is.
+  if (stop > 0 && len > 0 && blanks + 1 <= stop && !doc.store_overflowed) {
     // The first word must still fit in the line.
     const int word = first_word_length(ed, text + blanks);
     if (stop - 1 + word > ed.settings.cells_per_line) stop = ed.settings.cells_per_line - word + 1;

@@ -304,6 +304,14 @@ TEST(EditCommands, TabStops) {
   EXPECT_STREQ(t.ed.doc.first_line->text, "     ABC DEF");
   EXPECT_EQ(t.line(), 2);
 
+  // While the store is full no blank could be typed: the indentation stays.
+  t.ed.doc.store_overflowed = true;
+  t.at(1, 1);
+  TabIndent(t.ed);
+  EXPECT_STREQ(t.ed.doc.first_line->text, "     ABC DEF");
+  EXPECT_EQ(t.line(), 2);
+  t.ed.doc.store_overflowed = false;
+
   t.ed.doc.cursor_column = 7;  // no stop at or after column 7: only the move down
   TabIndent(t.ed);
   EXPECT_STREQ(t.ed.doc.first_line->next->text, "GH");
