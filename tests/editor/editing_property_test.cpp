@@ -144,6 +144,7 @@ TEST(EditingProperty, RandomEditsKeepTheDocumentWhole) {
     ed.settings.two_spaces_after_mark = pick(2);
     ed.settings.insert_mode = pick(3) != 0;
     ed.settings.scroll_by_page = pick(2);
+    ed.settings.text_rows = pick(2) != 0 ? 22 : 17;
     ed.settings.speech_device = pick(3) == 0 ? 1 : 0;
     ed.screen.tab_ruler_shown = true;  // no pause to show the ruler
     compute_capacity(ed);
