@@ -29,7 +29,8 @@ struct Named {
   bool edits;  // changes the text, so it is kept off page-number lines (see below)
 };
 
-// Every cursor and editing command that asks no question.
+// The cursor and editing commands run at random. A question some of them ask (the recall of
+// whole pages) is answered by the RETURN keys the test keeps queued: yes.
 const Named kCommands[] = {
     {"CursorUp", CursorUp, false},
     {"CursorDown", CursorDown, false},
