@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/break_flag.h"
 
@@ -63,8 +64,15 @@ struct SignalReach {
 SignalReach reach;
 
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction previous_fatal[sizeof kFatalSignals / sizeof kFatalSignals[0]];
+// Signals that would end the program too (with a core dump, or a write to a closed pipe): the
+// terminal is given back before they do; a signal the parent set to be ignored stays ignored.
+constexpr int kOtherEndingSignals[] = {SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ, SIGPIPE};
+struct sigaction previous_fatal[std::size(kFatalSignals)];
+struct sigaction previous_other[std::size(kOtherEndingSignals)];
 struct sigaction previous_int, previous_winch, previous_tstp;
+
+// The crash handlers run here, so that a stack overflow still gives the terminal back.
+alignas(16) char crash_stack[64 * 1024];
 
 void write_all_raw(const char* p, size_t n) {
   while (n > 0) {
@@ -176,6 +184,16 @@ void at_exit_give_back() {
   give_back_now();
 }
 
+// Keeps an alternate stack that is already there (a sanitizer's, say).
+void ensure_crash_stack() {
+  stack_t current{};
+  if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t mine{};
+  mine.ss_sp = crash_stack;
+  mine.ss_size = sizeof crash_stack;
+  ::sigaltstack(&mine, nullptr);
+}
+
 // The wake pipe exists from the first time anyone asks for it, so that a key wait set up before
 // open() still hears the signals.
 int wake_pipe() {
@@ -214,10 +232,17 @@ bool Terminal::open(std::string* error) {
     std::atexit(at_exit_give_back);
     at_exit_registered = true;
   }
+  ensure_crash_stack();
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
     const bool termination = kFatalSignals[i] == SIGTERM || kFatalSignals[i] == SIGHUP;
     install(kFatalSignals[i], termination ? on_termination : on_fatal_signal,
-            termination ? 0 : SA_RESETHAND, &previous_fatal[i]);
+            termination ? 0 : SA_RESETHAND | SA_ONSTACK, &previous_fatal[i]);
+  }
+  for (size_t i = 0; i < std::size(kOtherEndingSignals); ++i) {
+    ::sigaction(kOtherEndingSignals[i], nullptr, &previous_other[i]);
+    if (previous_other[i].sa_handler == SIG_DFL && !(previous_other[i].sa_flags & SA_SIGINFO)) {
+      install(kOtherEndingSignals[i], on_fatal_signal, SA_RESETHAND | SA_ONSTACK, nullptr);
+    }
   }
   install(SIGINT, on_interrupt, SA_RESTART, &previous_int);
   install(SIGWINCH, on_resize, SA_RESTART, &previous_winch);
@@ -235,6 +260,9 @@ void Terminal::restore() {
   give_back_now();
   for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
     ::sigaction(kFatalSignals[i], &previous_fatal[i], nullptr);
+  }
+  for (size_t i = 0; i < std::size(kOtherEndingSignals); ++i) {
+    ::sigaction(kOtherEndingSignals[i], &previous_other[i], nullptr);
   }
   ::sigaction(SIGINT, &previous_int, nullptr);
   ::sigaction(SIGWINCH, &previous_winch, nullptr);

@@ -19,8 +19,10 @@ struct TerminalSize {
 // The keyboard pushes the kitty keyboard flags itself (write + set_kitty_pushed). Everything is
 // undone in reverse order ("\e[<u" first when the kitty flags are pushed) by restore(), by the
 // destructor, at exit(), on SIGTERM and SIGHUP (restore, then the signal's default action), and
-// on SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL (restore with async-signal-safe writes, then the
-// signal is raised again). SIGINT only sets tevo::break_flag and wakes the key wait. SIGWINCH
+// on SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL (restore with async-signal-safe writes, on an
+// alternate stack so that a stack overflow is covered too, then the signal is raised again);
+// likewise on SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ and SIGPIPE unless they were ignored
+// when the terminal was taken. SIGINT only sets tevo::break_flag and wakes the key wait. SIGWINCH
 // wakes the key wait, which then flushes the renderer; the renderer reads the new size. A stop
 // from outside (SIGTSTP) gives the terminal back while stopped and takes it again on continue.
 //

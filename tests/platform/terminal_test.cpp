@@ -100,13 +100,40 @@ TEST(TerminalTest, RawModeAlternateScreenAndBackAgain) {
   EXPECT_TRUE(term.cursor_visible());
 }
 
+// Never true; keeps the compiler from seeing an endless recursion.
+volatile int recursion_stop = -1;
+
+int overflow_the_stack(int depth) {
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  if (depth == recursion_stop) return 0;
+  return overflow_the_stack(depth + 1) + frame[0];
+}
+
+int write_to_a_closed_pipe() {
+  int p[2];
+  if (::pipe(p) != 0) return 13;
+  ::close(p[0]);
+  return ::write(p[1], "x", 1) < 0 ? 14 : 15;
+}
+
 TEST(TerminalTest, EveryWayOutGivesTheTerminalBack) {
-  const int signals[] = {SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
-  for (int sig : signals) {
-    SCOPED_TRACE(strsignal(sig));
-    const bool from_outside = sig == SIGTERM || sig == SIGHUP;
+  enum How { from_outside, raised, stack_overflow, closed_pipe };
+  const struct {
+    int sig;
+    How how;
+  } cases[] = {
+      {SIGTERM, from_outside},   {SIGHUP, from_outside}, {SIGQUIT, from_outside},
+      {SIGSEGV, raised},         {SIGABRT, raised},      {SIGBUS, raised},
+      {SIGFPE, raised},          {SIGILL, raised},       {SIGXFSZ, raised},
+      {SIGSEGV, stack_overflow}, {SIGPIPE, closed_pipe},
+  };
+  for (const auto& c : cases) {
+    const int sig = c.sig;
+    const How how = c.how;
+    SCOPED_TRACE(testing::Message() << strsignal(sig) << " " << how);
     VtermTerminal term;
-    ASSERT_TRUE(term.start_function([sig, from_outside] {
+    ASSERT_TRUE(term.start_function([sig, how] {
       rlimit no_core{0, 0};
       ::setrlimit(RLIMIT_CORE, &no_core);
       Terminal t;
@@ -114,22 +141,24 @@ TEST(TerminalTest, EveryWayOutGivesTheTerminalBack) {
       t.write("\x1b[>15u");
       t.set_kitty_pushed(true);
       say(t, "ready");
-      if (from_outside) {
+      if (how == from_outside) {
         while (true) ::pause();
       }
       read_byte();
+      if (how == stack_overflow) return overflow_the_stack(0);
+      if (how == closed_pipe) return write_to_a_closed_pipe();
       ::raise(sig);
       return 12;
     }));
     ASSERT_TRUE(term.wait_for_text("ready"));
     EXPECT_TRUE(term.alt_screen());
-    if (from_outside) {
+    if (how == from_outside) {
       ::kill(term.pid(), sig);
     } else {
       term.send("x");
     }
     int status = 0;
-    ASSERT_TRUE(term.wait_exit(5000, &status));
+    ASSERT_TRUE(term.wait_exit(10000, &status));
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
     EXPECT_FALSE(term.alt_screen());
     EXPECT_TRUE(term.cursor_visible());
@@ -139,6 +168,52 @@ TEST(TerminalTest, EveryWayOutGivesTheTerminalBack) {
     EXPECT_LT(pop, out.rfind("\x1b[?1049l"));  // the kitty flags go first
     EXPECT_LT(out.rfind("\x1b[>15u"), pop);
   }
+}
+
+TEST(TerminalTest, DeferredTerminationIsNotedOnceAndASecondOneEndsAtOnce) {
+  for (int first : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(first));
+    const int second = first == SIGTERM ? SIGHUP : SIGTERM;
+    VtermTerminal term;
+    ASSERT_TRUE(term.start_function([] {
+      Terminal t;
+      if (!t.open()) return 10;
+      t.defer_termination(true);
+      say(t, "ready " + std::to_string(t.termination_signal()));
+      const bool woke = wait_wake(t, 5000);
+      t.drain_wake();
+      say(t, "woke=" + std::to_string(woke) + " noted=" + std::to_string(t.termination_signal()));
+      while (true) ::pause();
+    }));
+    ASSERT_TRUE(term.wait_for_text("ready 0"));
+    ::kill(term.pid(), first);
+    EXPECT_TRUE(term.wait_for_text("woke=1 noted=" + std::to_string(first))) << term.text();
+    EXPECT_TRUE(term.alt_screen());  // still running, the terminal still taken
+    ::kill(term.pid(), second);
+    int status = 0;
+    ASSERT_TRUE(term.wait_exit(5000, &status));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second) << status;
+    EXPECT_FALSE(term.alt_screen());
+    EXPECT_TRUE(term.cursor_visible());
+  }
+}
+
+TEST(TerminalTest, AnIgnoredPipeSignalStaysIgnored) {
+  VtermTerminal term;
+  ASSERT_TRUE(term.start_function([] {
+    ::signal(SIGPIPE, SIG_IGN);
+    Terminal t;
+    if (!t.open()) return 10;
+    const int result = write_to_a_closed_pipe();
+    say(t, "write result " + std::to_string(result));
+    read_byte();
+    return 0;
+  }));
+  EXPECT_TRUE(term.wait_for_text("write result 14")) << term.text();  // EPIPE, not the end
+  term.send("x");
+  int status = 0;
+  ASSERT_TRUE(term.wait_exit(5000, &status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(TerminalTest, InterruptSetsTheBreakFlagAndResizeWakesTheWait) {
