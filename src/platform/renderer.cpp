@@ -176,11 +176,15 @@ void Renderer::set_style(std::string& out, const Style& s) {
 }
 
 void Renderer::draw_message(std::string& out, TerminalSize size) {
+  // Short lines, so that a narrow terminal (which does not wrap them) shows them whole.
   char buf[512];
   std::snprintf(buf, sizeof buf,
                 "\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
-                "端末が小さすぎます。%d x %d 以上に広げてください。\r\n"
-                "The terminal is too small: TEVO needs %d x %d, this one is %d x %d.",
+                "端末が小さすぎます。\r\n"
+                "%d x %d 以上に広げてください。\r\n\r\n"
+                "The terminal is too small:\r\n"
+                "TEVO needs %d x %d,\r\n"
+                "this one is %d x %d.",
                 kScreenColumns, screen_.rows, kScreenColumns, screen_.rows, size.columns,
                 size.rows);
   out += buf;

@@ -276,6 +276,18 @@ TEST_F(RenderedTest, SmallTerminalGetsAMessageUntilEnlarged) {
   expect_shows(screen, term);
 }
 
+TEST_F(RenderedTest, TheSmallTerminalMessageFitsANarrowTerminal) {
+  term.feed("\x1b[?7l");  // the terminal as it is taken: no auto-wrap
+  size = {10, 40};
+  term.resize(10, 40);
+  renderer.flush();
+  const std::string text = term.text();
+  for (const char* line :
+       {"端末が小さすぎます。", "80 x 25 以上に広げてください。", "this one is 40 x 10."}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+}
+
 TEST_F(RenderedTest, LostTerminalContentsAreDrawnAgain) {
   fill_every_kind(screen);
   renderer.flush();
