@@ -49,6 +49,108 @@ TEST(RendererTest, NothingChangedWritesNothing) {
   EXPECT_EQ(written, "\x1b[?25l\x1b[1;2Ha\x1b[1;1H\x1b[?25h");  // one cell, cursor back home
 }
 
+// A terminal that draws every character outside ASCII, the braille block and half-width kana
+// two columns wide, as terminals set to draw East Asian "ambiguous" characters wide do. Knows
+// only what the renderer sends: cursor moves, clearing, and text; styles are ignored.
+class WideAmbiguousTerminal {
+ public:
+  void feed(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+      const uint8_t b = static_cast<uint8_t>(bytes[i]);
+      if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+        size_t end = i + 2;
+        while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E)) ++end;
+        const std::string_view body = bytes.substr(i + 2, end - i - 2);
+        if (end < bytes.size()) control(body, bytes[end]);
+        i = end + 1;
+        continue;
+      }
+      const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+      print(bytes.substr(i, static_cast<size_t>(length)));
+      i += static_cast<size_t>(length);
+    }
+  }
+  // The character whose first column is (row, column); "" for the right half of a wide one.
+  const std::string& at(int row, int column) const { return cells_[row][column]; }
+
+ private:
+  static uint32_t code_point(std::string_view s) {
+    const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(s[i])); };
+    if (s.size() == 1) return b(0);
+    if (s.size() == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  }
+  void control(std::string_view body, char final_byte) {
+    if (final_byte == 'H') {
+      const size_t semi = body.find(';');
+      row_ = std::stoi(std::string(body.substr(0, semi))) - 1;
+      column_ = std::stoi(std::string(body.substr(semi + 1))) - 1;
+    } else if (final_byte == 'J') {
+      for (auto& r : cells_) r.fill(" ");
+    }
+  }
+  void blank_halves(int row, int column) {  // an overwritten half takes its other half along
+    auto& r = cells_[row];
+    if (r[column].empty() && column > 0) r[column - 1] = " ";
+    if (column + 1 < kScreenColumns && r[column + 1].empty()) r[column + 1] = " ";
+  }
+  void print(std::string_view ch) {
+    const uint32_t cp = code_point(ch);
+    const bool narrow =
+        cp < 0x80 || (cp >= 0x2800 && cp <= 0x28FF) || (cp >= 0xFF61 && cp <= 0xFF9F);
+    const int width = narrow ? 1 : 2;
+    ASSERT_LE(column_ + width, kScreenColumns) << "written past the last column";
+    blank_halves(row_, column_);
+    if (width == 2) blank_halves(row_, column_ + 1);
+    cells_[row_][column_] = std::string(ch);
+    if (width == 2) cells_[row_][column_ + 1].clear();
+    column_ += width;
+  }
+
+  std::array<std::array<std::string, kScreenColumns>, kScreenRowsMax> cells_{};
+  int row_ = 0, column_ = 0;
+};
+
+TEST(RendererTest, TerminalsDrawingAmbiguousCharactersWideNeverDrift) {
+  TextScreen screen;
+  WideAmbiguousTerminal term;
+  Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { term.feed(s); }, {}, {}});
+  const std::string pieces[] = {"a",
+                                "\xB1",
+                                sj("漢"),
+                                sj("◆"),
+                                sj("◇"),
+                                sj("①"),
+                                sj("Ω"),
+                                glyph('A'),
+                                glyph(' '),
+                                glyph('='),
+                                std::string("\x81", 1),
+                                " "};
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 60 && !testing::Test::HasFailure(); ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    for (int i = 0, n = round == 0 ? 400 : 1 + static_cast<int>(rng() % 30); i < n; ++i) {
+      screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+                 pieces[rng() % std::size(pieces)], attr::white);
+    }
+    renderer.flush();
+    // Every character starts in its own column, whichever way the terminal drew it.
+    for (int r = 0; r < screen.rows; ++r) {
+      for (int c = 0; c < kScreenColumns; ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+        const std::string want = renderer.cell_text(r, c);
+        const bool pair = c + 1 < kScreenColumns && renderer.cell_text(r, c + 1).empty();
+        EXPECT_EQ(term.at(r, c), want);
+        if (pair) {
+          ++c;
+          EXPECT_TRUE(term.at(r, c).empty() || term.at(r, c) == " ") << term.at(r, c);
+        }
+      }
+    }
+  }
+}
+
 #if TEVO_HAVE_VTERM
 
 using test::VtermTerminal;
