@@ -290,6 +290,11 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
   }
   d.document_name = path;
   if (is_new) {
+    // The new book starts at its top, wherever the old one's cursor stood.
+    d.current_line = d.top_line = d.first_line;
+    d.current_line_no = 1;
+    d.cursor_row = 1;
+    d.cursor_column = 1;
     d.document_is_new = true;
     d.page_count = 1;
     return 1;

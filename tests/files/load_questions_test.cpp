@@ -15,8 +15,13 @@ int load(FileEditor& t, std::string& name, int mode = kLoadNormal) {
 
 TEST(LoadDataFile, AMissingFileIsOfferedAsANewOneOfTheSizeAsked) {
   FileEditor t;
-  build_document(t.ed, {"OLD"});
+  build_document(t.ed, {"OLD", "BOOK"});
   t.ed.catalog.title = "OLD TITLE";
+  // The cursor stands inside the old book.
+  t.ed.doc.current_line = t.ed.doc.first_line->next;
+  t.ed.doc.current_line_no = 2;
+  t.ed.doc.cursor_row = 2;
+  t.ed.doc.cursor_column = 4;
   std::string name = "newbook";
   type_keys(t, "y4020\r");
   ASSERT_EQ(load(t, name), 1);
@@ -28,6 +33,10 @@ TEST(LoadDataFile, AMissingFileIsOfferedAsANewOneOfTheSizeAsked) {
   EXPECT_EQ(t.ed.settings.lines_per_page, 20);
   EXPECT_EQ(t.ed.catalog.title, "");  // a new book does not inherit the old one's catalog
   EXPECT_TRUE(t.dos.names().empty());
+  EXPECT_EQ(document_problems(t.ed), "");
+  EXPECT_EQ(t.ed.doc.top_line, t.ed.doc.first_line);
+  EXPECT_EQ(t.ed.doc.cursor_row, 1);
+  EXPECT_EQ(t.ed.doc.cursor_column, 1);
 }
 
 TEST(LoadDataFile, RefusingTheNewFileKeepsTheOldDocument) {
