@@ -10,6 +10,14 @@
 namespace tevo {
 namespace {
 
+// Whether two names are the one file on disk.
+bool same_file(Editor& ed, const std::string& a, const std::string& b) {
+  platform::Dos& dos = *ed.platform.dos;
+  std::string ha, hb;
+  bool ea = false, eb = false;
+  return dos.host_path(a, ha, ea) == 0 && dos.host_path(b, hb, eb) == 0 && ha == hb;
+}
+
 // The old version becomes the backup: a second name where the file system allows links (the
 // target stays in place throughout), else the target renamed. False when neither worked.
 bool keep_backup(Editor& ed, const SaveTarget& t) {
@@ -17,6 +25,9 @@ bool keep_backup(Editor& ed, const SaveTarget& t) {
   const platform::PathParts parts = platform::split_path(t.disk_name);
   const std::string backup =
       t.directory + parts.name + platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
+  // A target that is itself the backup's name has no backup beside it: deleting the old backup
+  // would delete the target.
+  if (same_file(ed, t.target, backup)) return true;
   uint8_t attributes = 0;
   if (dos.get_attributes(backup, attributes) == 0) {
     if (attributes & platform::dos_attr::read_only) dos.make_writable(backup);
@@ -24,14 +35,6 @@ bool keep_backup(Editor& ed, const SaveTarget& t) {
   }
   if (dos_call(ed, true, [&] { return dos.link(t.target, backup); }) == 0) return true;
   return dos_call(ed, true, [&] { return dos.rename(t.target, backup); }) == 0;
-}
-
-// Whether two names are the one file on disk.
-bool same_file(Editor& ed, const std::string& a, const std::string& b) {
-  platform::Dos& dos = *ed.platform.dos;
-  std::string ha, hb;
-  bool ea = false, eb = false;
-  return dos.host_path(a, ha, ea) == 0 && dos.host_path(b, hb, eb) == 0 && ha == hb;
 }
 
 }  // namespace

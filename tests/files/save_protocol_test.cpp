@@ -191,6 +191,22 @@ TEST(SaveProtocol, NamesMadeBesideTheTargetFollowItsCase) {
   EXPECT_EQ(t.dos.names("SUB"), (std::vector<std::string>{"CAPS.BAK", "CAPS.TVO"}));
 }
 
+TEST(SaveProtocol, ATargetThatIsItselfABackupIsReplacedWithoutLosingIt) {
+  for (const std::string failing : {"", "tevo01"}) {
+    SCOPED_TRACE(failing);
+    FileEditor t;
+    build_document(t.ed, {"NEW", "TEXT"});
+    t.dos.put_file("book.bak", kOldBytes);
+    t.ed.doc.document_name = "BOOK.BAK";
+    t.ed.doc.document_modified = true;
+    if (!failing.empty()) t.dos.fail(Call::rename, EIO, failing);
+    type_keys(t, failing.empty() ? "" : "2y");
+    EXPECT_EQ(save_document(t.ed), failing.empty() ? 1 : 0);
+    EXPECT_EQ(version(t.dos.file("book.bak")), failing.empty() ? kNew : kOld);
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  }
+}
+
 TEST(SaveProtocol, ADirectoryOfTheTargetsNameIsNeverReplaced) {
   FileEditor t;
   build_document(t.ed, {"X"});
