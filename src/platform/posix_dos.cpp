@@ -311,8 +311,12 @@ int PosixDos::open(std::string_view path, OpenMode mode, int& handle) {
   int fd = -1;
   switch (mode) {
     case OpenMode::read:
-      // Not blocking, so that a pipe named by the user cannot hang the editor; anything but a
-      // regular file is refused below.
+      // A device is never opened (opening some has effects of its own). Not blocking, so that
+      // a pipe put in the file's place meanwhile cannot hang the editor; anything but a regular
+      // file is refused below.
+      if (::stat(r.host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      }
       fd = sys_open(r.host, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
       break;
     case OpenMode::write_new:

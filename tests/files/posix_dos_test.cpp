@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -107,6 +108,11 @@ TEST(PosixDos, OpensOnlyRegularFilesAndNeverWaitsOnAPipe) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(dos.open("pipe", platform::OpenMode::write_truncate, h), EINVAL);
   EXPECT_EQ(dos.open("d", platform::OpenMode::read, h), EISDIR);
+  // A device named by the user is refused without being opened.
+  ASSERT_EQ(::symlink("/dev/null", dos.host("null.tvo").c_str()), 0);
+  const int opens = dos.calls(FaultDos::Call::open);
+  EXPECT_EQ(dos.open("null.tvo", platform::OpenMode::read, h), EINVAL);
+  EXPECT_EQ(dos.calls(FaultDos::Call::open), opens);
   EXPECT_EQ(dos.open("d/f", platform::OpenMode::write_new, h), EEXIST);
   EXPECT_EQ(dos.file("d/f"), "x");
   uint8_t a = 0;
