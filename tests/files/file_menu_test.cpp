@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+
 #include "commands/handlers.h"
 #include "platform/cp932.h"
 #include "platform/keyboard.h"
@@ -85,6 +88,61 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
     EXPECT_EQ(t.ed.shell.quit_requested, c.quit);
     EXPECT_EQ(t.ed.settings.cell_grid, c.cell_grid);
+  }
+}
+
+// What follows one key of the menu: the message line when the next key is asked for, or
+// "<left>" when the menu ended without asking.
+std::string after_key(const std::function<void(Menu&)>& press) {
+  Menu t;
+  press(t);
+  try {
+    FileMenu(t.ed);
+  } catch (const ScriptExhausted&) {
+    return message_text(t);
+  }
+  return "<left>";
+}
+
+TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
+  const std::string left = "<left>";
+  struct Case {
+    char letter;
+    uint8_t kana;
+    int function_key;  // 0: none
+    std::string after;
+  } cases[] = {
+      {'S', 0xC4, 1, "\"book.tvo\"で保管しますか？ [Y/N]"},
+      {'O', 0xD7, 2, "編集ファイル名："},
+      {'R', 0xBD, 3, "差込ファイル名："},
+      {'W', 0xC3, 4, "書出ファイル名："},
+      {'K', 0xC9, 5, kMenu},  // kana text: menu again
+      {'X', 0xBB, 6, "行数変換 新行数 [22] ESC:中止"},
+      {'M', 0xD3, 7, left},
+      {'E', 0xB2, 8, left},
+      {'P', 0xBE, 9, left},
+      {'Q', 0xC0, 10, "編集を終了しますか [Y/N]"},
+      {'C', 0xBF, 0, "頁削除"},
+      {'A', 0xC1, 0, kMenu},  // the level changes, the menu keeps reading
+      {'Z', 0, 0, left},
+      {'+', 0, 0, kMenu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.letter));
+    const auto starts_with_after = [&](const std::string& seen) {
+      EXPECT_EQ(seen.substr(0, c.after.size()), c.after) << seen;
+    };
+    starts_with_after(after_key([&](Menu& t) { type_keys(t, std::string(1, c.letter)); }));
+    const char small = static_cast<char>(std::tolower(c.letter));
+    if (small != c.letter) {
+      starts_with_after(after_key([&](Menu& t) { type_keys(t, std::string(1, small)); }));
+    }
+    if (c.kana != 0) {
+      starts_with_after(after_key([&](Menu& t) { type_keys(t, std::string(1, char(c.kana))); }));
+    }
+    if (c.function_key != 0) {
+      starts_with_after(after_key([&](Menu& t) { t.function_key(c.function_key); }));
+    }
   }
 }
 
