@@ -29,7 +29,14 @@ bool DataOutput::flush() {
   if (error_ != 0 || handle_ < 0) return false;
   if (buffer_.empty()) return true;
   platform::Dos& dos = *ed_.platform.dos;
-  error_ = dos_call(ed_, true, [&] { return dos.write(handle_, buffer_.data(), buffer_.size()); });
+  // A write repeated after a device error goes on after the bytes that went out before it.
+  size_t done = 0;
+  error_ = dos_call(ed_, true, [&] {
+    size_t written = 0;
+    const int err = dos.write(handle_, buffer_.data() + done, buffer_.size() - done, written);
+    done += written;
+    return err;
+  });
   buffer_.clear();
   return error_ == 0;
 }

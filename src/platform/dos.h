@@ -74,8 +74,9 @@ class Dos {
   virtual int open(std::string_view path, OpenMode mode, int& handle) = 0;
   // Up to `size` bytes; `got` is 0 at the end of the file.
   virtual int read(int handle, void* data, size_t size, size_t& got) = 0;
-  // All `size` bytes, or an error.
-  virtual int write(int handle, const void* data, size_t size) = 0;
+  // All `size` bytes, or an error; `written` tells how many went out before it, so that a
+  // repeated write goes on from there.
+  virtual int write(int handle, const void* data, size_t size, size_t& written) = 0;
   // Puts the file's data on the disk.
   virtual int sync(int handle) = 0;
   // The handle is gone afterwards, whatever the answer.

@@ -352,8 +352,9 @@ int PosixDos::read(int handle, void* data, size_t size, size_t& got) {
   }
 }
 
-int PosixDos::write(int handle, const void* data, size_t size) {
+int PosixDos::write(int handle, const void* data, size_t size, size_t& written) {
   const char* p = static_cast<const char*>(data);
+  written = 0;
   while (size > 0) {
     const ssize_t n = sys_write(handle, p, size);
     if (n < 0) {
@@ -363,6 +364,7 @@ int PosixDos::write(int handle, const void* data, size_t size) {
     if (n == 0) return ENOSPC;
     p += n;
     size -= static_cast<size_t>(n);
+    written += static_cast<size_t>(n);
   }
   return 0;
 }

@@ -42,7 +42,7 @@ class PosixDos : public Dos {
 
   int open(std::string_view path, OpenMode mode, int& handle) override;
   int read(int handle, void* data, size_t size, size_t& got) override;
-  int write(int handle, const void* data, size_t size) override;
+  int write(int handle, const void* data, size_t size, size_t& written) override;
   int sync(int handle) override;
   int close(int handle) override;
   int copy_permissions(std::string_view model, int handle) override;

@@ -110,6 +110,12 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
        kOld, kMissing, kMissing, "書き込みエラー"},
       {"write fault, retry", [](FileEditor& t) { t.dos.fail(Call::write, EIO, "tevo01", 0, 1); },
        "1", 1, kNew, kOld, kMissing, ""},
+      {"write fault after a short write, retry",
+       [](FileEditor& t) {
+         t.dos.limit_writes(100);
+         t.dos.fail(Call::write, EIO, "tevo01", 1, 1);
+       },
+       "1", 1, kNew, kOld, kMissing, ""},
       {"rename fails", [](FileEditor& t) { t.dos.fail(Call::rename, EIO, "tevo01"); }, "2y", 0,
        kOld, kOld, kNew, "は保管出来ません"},
       {"links refused", [](FileEditor& t) { t.dos.fail(Call::link, EPERM); }, "", 1, kNew, kOld,

@@ -136,7 +136,7 @@ ssize_t FaultDos::sys_write(int fd, const void* data, size_t size) {
     errno = err;
     return -1;
   }
-  return PosixDos::sys_write(fd, data, size);
+  return PosixDos::sys_write(fd, data, write_limit_ > 0 ? std::min(size, write_limit_) : size);
 }
 
 int FaultDos::sys_fsync(int fd) {

@@ -35,6 +35,9 @@ class FaultDos : public platform::PosixDos {
   // contains `path_part`.
   void fail(Call call, int err, std::string path_part = "", int skip = 0, int times = -1);
   void clear_faults() { faults_.clear(); }
+  // Every write puts at most `bytes` bytes on the disk (a short write, as a device that is
+  // filling up or failing gives); 0: no limit.
+  void limit_writes(size_t bytes) { write_limit_ = bytes; }
   int calls(Call call) const;
 
  protected:
@@ -66,6 +69,7 @@ class FaultDos : public platform::PosixDos {
   std::vector<Fault> faults_;
   std::map<int, std::string> open_paths_;
   std::map<Call, int> calls_;
+  size_t write_limit_ = 0;
 };
 
 // A document editor whose DOS services are a FaultDos.
