@@ -249,15 +249,23 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
       file_report(ed, FileMessage::not_found, path);
       return 0;
     }
-    if (dos.get_attributes(path, attributes) == 0) {
-      // There, but no regular file that can be read: a directory, a device, a pipe.
+    // There, but no regular file that can be read: a directory, a device, a pipe.
+    const auto cannot_open = [&] {
+      if (dos.get_attributes(path, attributes) != 0) return false;
       file_report(ed, FileMessage::cannot_open, path);
-      return 0;
-    }
+      return true;
+    };
+    if (cannot_open()) return 0;
+    const std::string typed = path;
     add_extension(path, kDefaultExtensions[kExtDataFile]);
-    if (file_question(ed, FileMessage::new_file, path, 2) != 1) return 0;
-    is_new = true;
-    if (ask_new_document_size(ed) != 1) return 0;
+    // The name with its extension may be there: it is that file, never a new one that a save
+    // would put in its place.
+    if (path != typed && in.open(path) != 0 && cannot_open()) return 0;
+    if (!in.is_open()) {
+      if (file_question(ed, FileMessage::new_file, path, 2) != 1) return 0;
+      is_new = true;
+      if (ask_new_document_size(ed) != 1) return 0;
+    }
   }
 
   const HeaderResult header = read_header(ed, in, is_new, path);

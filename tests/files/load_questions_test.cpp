@@ -56,12 +56,25 @@ TEST(LoadDataFile, ANameThatIsNoRegularFileCannotBeOpened) {
   build_document(t.ed, {"OLD"});
   t.dos.put_file("dir.tvo/x", "");
   ASSERT_EQ(::mkfifo(t.dos.host("pipe.tvo").c_str(), 0600), 0);
-  for (std::string name : {"dir.tvo", "pipe.tvo"}) {
+  for (std::string name : {"dir.tvo", "pipe.tvo", "pipe"}) {
     type_keys(t, "y");
     EXPECT_EQ(load(t, name), 0);
     EXPECT_EQ(message_text(t), "\"" + name + "\" をオープンできません");
     EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"OLD", " "}));
   }
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  EXPECT_EQ(t.dos.names(), (std::vector<std::string>{"dir.tvo", "pipe.tvo"}));
+}
+
+TEST(LoadDataFile, ANameTypedWithoutItsExtensionIsTheFileThatHasIt) {
+  FileEditor t;
+  build_document(t.ed, {"OLD"});
+  t.dos.put_file("book.tvo", data_file(1, {"BOOK"}));
+  std::string name = "book";
+  EXPECT_EQ(load(t, name), 1);  // no question: the file is there
+  EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"BOOK", " "}));
+  EXPECT_EQ(t.ed.doc.document_name, "book.tvo");
+  EXPECT_FALSE(t.ed.doc.document_is_new);
 }
 
 TEST(LoadDataFile, AFileThatDoesNotFitIsLoadedReadOnlyAsFarAsItGoes) {
