@@ -314,8 +314,24 @@ TEST_F(RenderedTest, RandomScreensNeverDrift) {
       screen.put(row, column, pieces[rng() % std::size(pieces)],
                  attributes[rng() % std::size(attributes)]);
     }
+    if (rng() % 3 == 0) {  // colours alone, across rows
+      screen.set_attribute(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+                           static_cast<int>(rng() % 120),
+                           attributes[rng() % std::size(attributes)]);
+    }
+    // The cursor lands where the screen has it, however the drawing moved the terminal's.
+    screen.cursor_row = static_cast<int>(rng() % 25);
+    screen.cursor_column = static_cast<int>(rng() % 80);
+    screen.cursor_visible = rng() % 4 != 0;
+    screen.cursor_shape = rng() % 2 ? CursorShape::full : CursorShape::short_;
     renderer.flush();
     expect_shows(screen, term);
+    EXPECT_EQ(term.cursor_visible(), screen.cursor_visible);
+    if (screen.cursor_visible) {
+      EXPECT_EQ(term.cursor_row(), screen.cursor_row);
+      EXPECT_EQ(term.cursor_column(), screen.cursor_column);
+      EXPECT_EQ(term.cursor_shape(), screen.cursor_shape == CursorShape::full ? 1 : 2);
+    }
     if (testing::Test::HasFailure()) break;
   }
 }
