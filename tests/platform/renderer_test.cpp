@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 #include "support/screen_dump.h"
 #include "support/vterm_terminal.h"
+#include "ui/glyphs.h"
 
 namespace tevo::platform {
 namespace {
@@ -241,16 +242,21 @@ TEST_F(RenderedTest, ShowsEveryKindOfCell) {
 }
 
 TEST_F(RenderedTest, GlyphDotsComeFromTheLoadedBitmaps) {
-  for (bool faint : {false, true}) {
-    SCOPED_TRACE(faint ? "braille font" : "plain");
-    for (int i = 0; i < 64; ++i) {
-      screen.glyphs[i] = glyph_bitmap(braille_ascii_dots(static_cast<uint8_t>(0x20 + i)), faint);
-      screen.put(1 + i / 40, (i % 40) * 2, glyph(static_cast<uint8_t>(0x20 + i)), 0x81);
+  for (bool editors : {false, true}) {  // as drawn here, and as the editor loads them
+    for (bool faint : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (editors ? "editor's glyphs, " : "") << (faint ? "braille font" : "plain"));
+      for (int i = 0; i < 64; ++i) {
+        const auto cell = static_cast<uint8_t>(0x20 + i);
+        screen.glyphs[i] =
+            editors ? screen_glyph(cell, faint) : glyph_bitmap(braille_ascii_dots(cell), faint);
+        screen.put(1 + i / 40, (i % 40) * 2, glyph(cell), 0x81);
+      }
+      screen.glyphs_loaded = true;
+      screen.touch();
+      renderer.flush();
+      expect_shows(screen, term);
     }
-    screen.glyphs_loaded = true;
-    screen.touch();
-    renderer.flush();
-    expect_shows(screen, term);
   }
   // The bitmap, not the cell, decides once loaded.
   screen.glyphs[glyph_index(glyph_trail('A'))] = glyph_bitmap(0x3F, false);
