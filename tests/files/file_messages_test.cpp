@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "commands/file_menu_keys.h"
+#include "files/device_error_texts.h"
 #include "files/file_messages.h"
+#include "files/file_purposes.h"
 #include "platform/cp932.h"
 #include "support/file_test_support.h"
 
@@ -31,6 +34,36 @@ TEST(FileMessages, TheWholePathStillReachesTheUserThroughTheReport) {
   const std::string row = message_text(t);
   EXPECT_EQ(row.substr(0, 4), "\"...");
   EXPECT_NE(row.find("は保管出来ません"), std::string::npos);
+}
+
+// Half-width text for the speech and the braille display: no double-byte character.
+bool single_byte(const std::string& cp932) {
+  for (const char c : cp932) {
+    if (is_sjis_lead(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+TEST(FileMessages, EveryTextConvertsAndTheSpokenAndPlainFormsAreHalfWidth) {
+  for (const auto& m : kFileMessageTexts) {
+    SCOPED_TRACE(m.display);
+    EXPECT_FALSE(sj(m.display).empty());
+    EXPECT_TRUE(single_byte(sj(m.spoken)));
+    const std::string plain = sj(m.plain);
+    EXPECT_TRUE(single_byte(plain));
+    EXPECT_EQ(plain.find_first_of("'*~"), std::string::npos);  // the marks are for speech only
+  }
+  for (const auto& e : kDeviceErrorTexts) {
+    SCOPED_TRACE(e.display);
+    EXPECT_FALSE(sj(e.display).empty());
+    EXPECT_TRUE(single_byte(sj(e.spoken)));
+  }
+  for (const auto& p : kFilePurposes) {
+    sj(p.label);
+    EXPECT_TRUE(single_byte(sj(p.spoken))) << p.spoken;
+  }
+  for (const char* label : kFileMenuLabels)
+    EXPECT_EQ(sj(label).size(), 6u) << label;  // one column a byte
 }
 
 }  // namespace
