@@ -54,6 +54,29 @@ bool holds_tool_options(const std::string& text) {
   return false;
 }
 
+// The listed pattern names no files in particular: "*" with no extension or with ".*".
+bool asks_for_whole_directory(const Editor& ed) {
+  const platform::PathParts& p = ed.filer.parts;
+  return p.name == "*" && (p.ext.empty() || p.ext == ".*");
+}
+
+// A name to start from that is longer than the field would be cut there and name something
+// else. When it lies in its drive's current directory (where a resolution leaves the file it
+// chose), the field starts with the name alone, which names the same file.
+std::string fitting_name(Editor& ed, const std::string& name) {
+  if (fit_text(name, kFieldWidth) == name.size()) return name;
+  platform::Dos& dos = *ed.platform.dos;
+  const platform::PathParts p = platform::split_path(name);
+  const int drive = p.drive.empty() ? dos.current_drive() : platform::drive_of(p.drive);
+  if (drive < 0 || p.dir.empty()) return name;
+  std::string dir = p.dir;
+  if (dir.size() > 1) dir.pop_back();  // the separator that ends it
+  for (char& c : dir)
+    if (c == '\\') c = '/';
+  if (!platform::same_name(dir, dos.current_directory(drive))) return name;
+  return (drive == dos.current_drive() ? std::string() : p.drive) + p.name + p.ext;
+}
+
 void restore_after_prompt(Editor& ed) {
   if (ed.shell.starting_up) {
     ed.platform.screen->restore_rows(ed.shell.screen_save_buffer, 0, 23);
@@ -77,9 +100,10 @@ int resolve_file_name(Editor& ed, std::string& path, int purpose) {
   std::string resolved = path;
   bool usable = false;
   int found = list_files(ed, resolved, purpose);
-  // A pattern that matches no file is reported, even where there are directories to show;
-  // a directory named by the user is shown whatever it holds.
-  if (found == kListSelector && !ed.filer.named_directory &&
+  // A pattern for some files that matches none is reported, even where there are directories
+  // to show; a directory named by the user, or asked for whole ("*", "*.*" or nothing), is
+  // shown whatever it holds, so that its subdirectories can be walked.
+  if (found == kListSelector && !ed.filer.named_directory && !asks_for_whole_directory(ed) &&
       ed.filer.list.directory_count == static_cast<int>(ed.filer.list.entries.size())) {
     found = kListNothing;
   }
@@ -119,7 +143,7 @@ int ask_file_name(Editor& ed, std::string& name, int purpose) {
   clear_message_line(ed);
   int start = 1;
   for (;;) {
-    std::string field = name;
+    std::string field = fitting_name(ed, name);
     pad_with_blanks(field, kFieldWidth);
     for (bool edit = true; edit;) {
       if (ed.shell.starting_up) {

@@ -21,10 +21,11 @@ constexpr int kPurposeInsert = 2, kPurposeKanaWriteOut = 7;
 // A question's text leaves room for its " [Y/N] " on the message line.
 constexpr size_t kQuestionRoom = 71;
 
+// The name ends a blank before the page fields, so that they never hide its end.
 void show_name_line(Editor& ed, int purpose, const std::string& name) {
   show_name_label(ed, purpose);
   auto& screen = *ed.platform.screen;
-  const int room = platform::kScreenColumns - screen.cursor_column;
+  const int room = kPageRangeColumn - 1 - screen.cursor_column;
   write_clipped(ed, message_row(ed), screen.cursor_column,
                 shortened_path(name, static_cast<size_t>(std::max(room, 0))), message_colour(ed));
 }

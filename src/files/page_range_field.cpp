@@ -49,7 +49,7 @@ int edit_page_range(Editor& ed, int state, int& first, int& last) {
   const std::string first_spoken = sj("ｶｲｼ ﾍﾟｰｼﾞ %s");
   const std::string last_spoken = sj("ｼｭｰﾘｮｰ ﾍﾟｰｼﾞ %s");
   for (;;) {
-    write_clipped(ed, message_row(ed), 44,
+    write_clipped(ed, message_row(ed), kPageRangeColumn,
                   format_text(sj("[%3d]から[%3d]頁 [↑]戻る[ESC]中止").c_str(), first, last),
                   message_colour(ed));
     link_message(ed, format_text(sj("ｶｲｼ %-3d ｼｭｰﾘｮｰ %-3d").c_str(), first, last));

@@ -15,6 +15,9 @@ enum PageRangeState : int {
   kRangeConfirmed = 5
 };
 
+// Where the page fields' line "[  1]から[999]頁 ..." begins on the message line (from 0).
+inline constexpr int kPageRangeColumn = 44;
+
 // The two page fields at columns 46 and 55 of the message line, edited from `state` (first or
 // last page) until the user leaves them: RETURN on the last page confirms (the next state is
 // kRangeConfirmed), Up on the first page goes back to the name (kRangeName), ESC abandons

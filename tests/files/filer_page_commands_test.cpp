@@ -82,6 +82,49 @@ TEST(InsertFile, AbandonedOrRefusedLeavesTheDocumentAsItWas) {
   }
 }
 
+TEST(InsertFile, WithTheLinkAndBeepsOnTheDialogsEndTheSame) {
+  FileEditor t;
+  five_line_pages(t, 2);
+  t.ed.settings.notetaker_link = 1;
+  t.ed.settings.beep_on_messages = 1;
+  t.dos.put_file("other.tvo", data_file(1, range("A", 1, 5), 32, kLines));
+  type_keys(t, "other\r\r\ry");
+  InsertFile(t.ed);
+  EXPECT_EQ(dump_document(t.ed), lines_of({range("A", 1, 5), range("L", 1, 10), {" "}}));
+  type_keys(t, "part\r\r1\x07\x07\ry");  // pages 1 to 1
+  WriteOut(t.ed);
+  FileEditor back;
+  back.dos.put_file("part.tvo", t.dos.file("part.tvo"));
+  std::string name = "A:/part.tvo";
+  ASSERT_EQ(load_data_file(back.ed, name, kLoadNormal), 1);
+  EXPECT_EQ(dump_document(back.ed), lines_of({range("A", 1, 5), {" ", " "}}));
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
+TEST(InsertFile, ALongNameEndsBeforeThePageFields) {
+  FileEditor t;
+  five_line_pages(t, 2);
+  const std::string dir(40, 'd');
+  t.dos.put_file(dir + "/other.tvo", data_file(1, range("A", 1, 5), 32, kLines));
+  type_keys(t, dir + "/other\r");
+  EXPECT_THROW(InsertFile(t.ed), ScriptExhausted);  // at the first page
+  EXPECT_NE(message_text(t).find("差込ファイル名：...dddddddddddddd/other.tvo [1  ]から[999]頁"),
+            std::string::npos)
+      << message_text(t);
+}
+
+TEST(InsertFile, ALongNameTakenBackToTheNameFieldStillNamesTheFile) {
+  FileEditor t;
+  five_line_pages(t, 2);
+  const std::string dir(55, 'd');  // typed, it fits the field; resolved, it does not
+  t.dos.put_file(dir + "/other.tvo", data_file(1, range("A", 1, 5), 32, kLines));
+  // the name, Up from the first page back to the name, RETURN on it as it stands, then on
+  type_keys(t, dir + "/other\r\x1e\r\r\ry");
+  InsertFile(t.ed);
+  EXPECT_EQ(dump_document(t.ed), lines_of({range("A", 1, 5), range("L", 1, 10), {" "}}));
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
 TEST(WriteOut, APageRangeLoadsBackToTheSameLines) {
   FileEditor t;
   five_line_pages(t, 3);

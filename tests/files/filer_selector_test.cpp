@@ -123,6 +123,30 @@ TEST(FilerScreen, DrawsTheGridWithItsHeaderAndFooter) {
   EXPECT_NE(t.screen.at(1, 19).attribute, 0xC5);
 }
 
+TEST(FilerScreen, WithSpeechOrBeepsTheEntryIsNamedOnTheMessageLine) {
+  struct Case {
+    int speech_device, beeps;
+    std::string message;
+  } cases[] = {
+      {1, 0, "選択 *f01     .tvo "},
+      {0, 1, "選択 *f01     .tvo "},
+      {0, 0, "                   "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    GridFixture t;
+    t.ed.settings.speech_device = c.speech_device;
+    t.ed.settings.beep_on_messages = c.beeps;
+    t.ed.settings.notetaker_link = 1;
+    t.ed.filer.marking_enabled = true;
+    std::string path = "*";
+    list_files(t.ed, path, 5);
+    t.type(" ");  // f01 marked
+    EXPECT_THROW(run_filer(t.ed, path, 5), test::ScriptExhausted);
+    EXPECT_EQ(t.row(23, 0, 19), c.message);
+  }
+}
+
 TEST(FilerScreen, ParentEntryIsNamedInWords) {
   GridFixture t;
   std::string path = "sub";
@@ -203,6 +227,35 @@ TEST(FileNamePrompt, ResolvesWhatIsTyped) {
     EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.row(0).find("==") != std::string::npos, c.selector_shown);
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  }
+}
+
+TEST(FileNamePrompt, ADirectoryOfSubdirectoriesAloneCanBeWalked) {
+  // shelf/ holds no book, only old/ with b.tvo.
+  struct Case {
+    std::string directory, keys;
+    int result;
+    std::string name;
+  } cases[] = {
+      {"/", "shelf/*\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},  // <..> <old>, then old's b.tvo
+      {"/", "shelf/*.*\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},
+      {"/", "shelf\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},
+      {"/shelf", "*\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},
+      {"/shelf", "\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},    // nothing typed
+      {"/shelf", "\t\r\x1c\r\r", 1, "A:/shelf/old/b.tvo"},  // the drive chosen with TAB
+      {"/", "shelf/*.XYZ\rx\x1b", 0, ""},                   // a pattern for some files: none found
+      {"/", "shelf/b*\rx\x1b", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    FilerFixture t;
+    t.write("shelf/old/b.tvo", "x");
+    ASSERT_EQ(t.dos.change_directory("A:" + c.directory), 0);
+    t.type(c.keys);
+    std::string name;
+    EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
+    EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
   }
 }
