@@ -218,6 +218,13 @@ TEST(FileNamePrompt, ResolvesWhatIsTyped) {
       {"\x1b", 0, "", false},
       {"\t\x1b\x1b", 0, "", false},  // TAB: the drive selection; ESC there: the prompt
       {"other\t\r", 1, "A:/Other.TVO", false},
+      // Up and Down end the edit too: the prompt is announced again and the edit goes on
+      {"oth\x1e"
+       "er\r",
+       1, "A:/Other.TVO", false},
+      {"oth\x1f\x1f"
+       "er\r",
+       1, "A:/Other.TVO", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
