@@ -4,10 +4,12 @@
 #include <string>
 
 #include "files/ask_file_name.h"
+#include "files/drive_check.h"
 #include "files/drive_select.h"
 #include "files/file_listing.h"
 #include "files/file_selector.h"
 #include "files/filer_fixture.h"
+#include "files/saved_directory.h"
 
 namespace tevo {
 namespace {
@@ -100,6 +102,49 @@ TEST(SelectDrive, FromThePromptAndTheSelector) {
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
   }
+}
+
+TEST(CountDrives, CountsTheLettersUpToTheFirstUnmappedOne) {
+  FilerFixture t(4);
+  auto roots = FilerFixture::roots(t.base, 4);
+  struct Case {
+    std::string unmapped;  // the letters left out of the map
+    int count;
+  } cases[] = {{"", 4}, {"D", 3}, {"C", 2}, {"BCD", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unmapped);
+    auto map = roots;
+    for (char l : c.unmapped) map[static_cast<size_t>(l - 'A')].clear();
+    platform::PosixDos dos(map, false);
+    dos.select_drive(0);
+    t.ed.platform.dos = &dos;
+    t.ed.shell.drive_count = 0;
+    count_drives(t.ed);
+    EXPECT_EQ(t.ed.shell.drive_count, c.count);
+    EXPECT_EQ(dos.current_drive(), 0);  // the current drive stays current
+    t.ed.platform.dos = &t.dos;
+  }
+}
+
+TEST(SavedDirectory, GoesBackWhereItWasWhenThatDriveIsReady) {
+  DrivesFixture t;
+  ASSERT_EQ(t.dos.change_directory("A:/sub"), 0);
+  save_directory(t.ed);
+  t.dos.change_directory("A:/");
+  t.dos.select_drive(1);
+  restore_directory(t.ed);
+  EXPECT_EQ(t.dos.current_drive(), 0);
+  EXPECT_EQ(t.dos.current_directory(0), "/sub");
+
+  t.dos.select_drive(1);
+  save_directory(t.ed);  // B:
+  t.dos.select_drive(0);
+  std::filesystem::remove_all(t.base + "/B");
+  t.type("\x1b");  // B: is not ready: ESC at its message, and nothing changes
+  restore_directory(t.ed);
+  EXPECT_EQ(t.dos.current_drive(), 0);
+  EXPECT_EQ(t.dos.current_directory(0), "/sub");
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
 }
 
 }  // namespace
