@@ -18,6 +18,7 @@
 #include "platform/renderer.h"
 #include "platform/terminal.h"
 #include "platform/terminal_keyboard.h"
+#include "platform/terminal_session.h"
 #include "platform/text_screen.h"
 #include "shell/hang_up.h"
 #include "shell/program_directory.h"
@@ -60,8 +61,11 @@ int main(int argc, char** argv) {
   const char* drive_map = std::getenv("TEVO_DRIVES");
   platform::PosixDos dos(platform::drive_roots(drive_map != nullptr ? drive_map : ""));
 
+  platform::TerminalSession session(terminal);
+
   auto ed = std::make_unique<Editor>();
   ed->platform.dos = &dos;
+  ed->platform.session = &session;
   ed->platform.screen = &screen;
   ed->platform.console = &console;
   ed->platform.keyboard = &keyboard;

@@ -55,8 +55,7 @@ void run_header_tool(Editor& ed, const std::vector<std::string>& arguments) {
   }
   std::vector<std::string> argv{native_path(*found)};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  run_program(argv);
-  pause_for_key(ed, "Hit Any Key");
+  run_other_program(ed, argv, true);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
+#include "platform/session.h"
 #include "platform/speaker.h"
 #include "platform/text_screen.h"
 
@@ -19,6 +20,7 @@ struct Platform {
   Clock* clock = nullptr;
   Speaker* speaker = nullptr;
   Dos* dos = nullptr;
+  Session* session = nullptr;
 };
 
 }  // namespace tevo::platform

@@ -35,7 +35,7 @@ void run_setup_program(Editor& ed) {
     ReadFreshChar(ed);
     return;
   }
-  run_program({native_path(*found)});
+  run_other_program(ed, {native_path(*found)}, false);
 }
 
 }  // namespace
@@ -62,11 +62,13 @@ int environment_setup(Editor& ed, bool ask) {
     const char* drive = "A";  // the current drive
     speak_message(ed, format_text(sj("ｾｯﾃｰｼｭｰﾘｮｰ %s>TEVO ﾄ ｽﾙﾄ ｻｲｷﾄﾞｰ ｼﾏｽ").c_str(), drive));
     link_message(ed, sj("ｾｯﾃｰ ｼｭｰﾘｮｰ"));
+    const std::string done =
+        format_text(sj("設定終了。%s>TEVO とすると再起動します。").c_str(), drive);
     if (ed.platform.console != nullptr) {
-      ed.platform.console->write(
-          "\x1b[23;1H" +
-          format_text(sj("設定終了。%s>TEVO とすると再起動します。").c_str(), drive) + "\x1b[K");
+      ed.platform.console->write("\x1b[23;1H" + done + "\x1b[K");
     }
+    // The editor's screen goes when the program ends: the shell keeps the words.
+    ed.shell.exit_note = cp932_to_utf8_lossy(done);
   }
   return answer;
 }
