@@ -17,7 +17,7 @@ bool is_shift_key(uint8_t scan) {
 }
 }  // namespace
 
-void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms) {
+void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms, uint64_t stamp) {
   if (!e.console.empty()) return;
   const bool repeat = e.action == PcKeyEvent::repeat;
   if (e.action == PcKeyEvent::release) {
@@ -29,6 +29,7 @@ void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms) {
     return;
   }
   press(e.scan, now_ms, e.exact, repeat);
+  if (e.scan < 0x80) stamps_[e.scan] = stamp;
   static constexpr struct {
     uint8_t bit, scan;
   } shifts[] = {{shift_bit::shift, scan::shift},
@@ -136,6 +137,32 @@ uint8_t KeyMatrix::group(int g, uint64_t now_ms) const {
 
 void KeyMatrix::key_taken() {
   latched_[modifier_group] = 0;
+}
+
+void KeyMatrix::forget_before(uint64_t stamp) {
+  for (int s = 0; s < 128; ++s) {
+    const int g = matrix_group_of(uint8_t(s));
+    if (g == modifier_group || stamps_[s] >= stamp) continue;
+    expires_[s] = 0;
+    latched_[g] &= uint8_t(~matrix_bit_of(uint8_t(s)));
+  }
+}
+
+bool KeyMatrix::holds_keys(uint64_t now_ms, int except) const {
+  for (int g = 0; g < 16; ++g) {
+    if (g == modifier_group) continue;
+    uint8_t bits = current(g, now_ms);
+    if (except >= 0 && except < 0x80 && matrix_group_of(uint8_t(except)) == g)
+      bits &= uint8_t(~matrix_bit_of(uint8_t(except)));
+    if (bits != 0) return true;
+  }
+  return false;
+}
+
+bool KeyMatrix::look_saw_keys() const {
+  for (int g = 0; g < 16; ++g)
+    if (g != modifier_group && view_[g] != 0) return true;
+  return false;
 }
 
 uint8_t KeyMatrix::shift_status(uint64_t now_ms) const {

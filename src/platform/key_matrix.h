@@ -31,8 +31,9 @@ class KeyMatrix {
   static constexpr uint64_t stale_ms = 2000;
 
   // Applies a key event at `now_ms`: presses, repeats and releases, the shift keys that came
-  // with it, the locks and the NFER latch.
-  void apply(const Pc98KeyEvent& event, uint64_t now_ms);
+  // with it, the locks and the NFER latch. `stamp` (rising from event to event) marks the keys
+  // it presses, for forget_before.
+  void apply(const Pc98KeyEvent& event, uint64_t now_ms, uint64_t stamp = 0);
   // A press or repeat of `scan` at `now_ms`.
   void press(uint8_t scan, uint64_t now_ms, bool exact, bool repeat = false);
   void release(uint8_t scan);
@@ -53,6 +54,16 @@ class KeyMatrix {
   uint8_t group(int g, uint64_t now_ms) const;
   // A key was taken from the buffer: the shift keys pressed and let go for it are over.
   void key_taken();
+  // The reader begins with the key that the event `stamp` brought: keys other than the shift
+  // keys that events before it pressed belong to keys already taken. A held-time one is no
+  // longer held, and a tap of one is no longer shown to the next look (an exact key held down
+  // stays down).
+  void forget_before(uint64_t stamp);
+  // Whether a key other than SHIFT, CTRL, GRPH and the locks (and other than `except`) is down
+  // at `now_ms`; taps waiting for a look do not count. False once a chord is over.
+  bool holds_keys(uint64_t now_ms, int except = -1) const;
+  // Whether the present look saw such a key.
+  bool look_saw_keys() const;
   // Shift status (shift_bit) from group 0Eh.
   uint8_t shift_status(uint64_t now_ms) const;
   // Whether any key is down at `now_ms`, or waits to be seen by a look.
@@ -70,6 +81,7 @@ class KeyMatrix {
   uint8_t exact_[16] = {};
   uint64_t expires_[128] = {};    // per scan code: held-time keys are down until then
   uint64_t last_seen_[128] = {};  // per scan code: the last press or repeat of an exact key
+  uint64_t stamps_[128] = {};     // per scan code: the stamp of the event that pressed it last
   uint8_t latched_[16] = {};      // pressed since the previous look
   uint8_t view_[16] = {};         // what the present look sees
   uint8_t locks_ = 0;             // CAPS and kana bits of group 0Eh

@@ -6,29 +6,33 @@
 
 namespace tevo::platform {
 
-void KeyQueue::push_key(const BiosKey& key) {
-  if (entries_.size() < capacity) entries_.push_back(Entry{false, key, 0});
+void KeyQueue::push_key(const BiosKey& key, uint64_t stamp) {
+  if (entries_.size() < capacity) entries_.push_back(Entry{false, key, 0, stamp});
 }
 
 void KeyQueue::push_console(std::string_view bytes) {
   if (entries_.size() + bytes.size() > capacity) return;  // a text is kept whole or not at all
-  for (char c : bytes) entries_.push_back(Entry{true, {}, uint8_t(c)});
+  for (char c : bytes) entries_.push_back(Entry{true, {}, uint8_t(c), 0});
 }
 
 bool KeyQueue::has_key() const {
   return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.console; });
 }
 
-std::optional<BiosKey> KeyQueue::peek_key() const {
+std::optional<BiosKey> KeyQueue::peek_key(uint64_t* stamp) const {
   for (const Entry& e : entries_)
-    if (!e.console) return e.key;
+    if (!e.console) {
+      if (stamp) *stamp = e.stamp;
+      return e.key;
+    }
   return std::nullopt;
 }
 
-std::optional<BiosKey> KeyQueue::pop_key() {
+std::optional<BiosKey> KeyQueue::pop_key(uint64_t* stamp) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
     if (!it->console) {
       BiosKey key = it->key;
+      if (stamp) *stamp = it->stamp;
       entries_.erase(it);
       return key;
     }

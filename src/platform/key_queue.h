@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -16,12 +17,13 @@ class KeyQueue {
  public:
   static constexpr size_t capacity = 4096;
 
-  void push_key(const BiosKey& key);
+  // `stamp` tells which key event put the key there (see KeyMatrix::forget_before).
+  void push_key(const BiosKey& key, uint64_t stamp = 0);
   void push_console(std::string_view bytes);
 
   bool has_key() const;
-  std::optional<BiosKey> peek_key() const;
-  std::optional<BiosKey> pop_key();
+  std::optional<BiosKey> peek_key(uint64_t* stamp = nullptr) const;
+  std::optional<BiosKey> pop_key(uint64_t* stamp = nullptr);
 
   // Whether a console read would find a byte; keys that send nothing do not count.
   bool console_waiting(const KeyDefinitions& definitions) const;
@@ -35,6 +37,7 @@ class KeyQueue {
     bool console;
     BiosKey key;
     uint8_t byte;
+    uint64_t stamp;
   };
   std::deque<Entry> entries_;
   std::deque<uint8_t> sending_;  // the rest of the bytes of a key that the console is reading

@@ -59,7 +59,8 @@ void TerminalKeyboard::pop_flags() {
   write_("\x1b[<u");
   pushed_ = false;
   decoder_.set_kitty_events(false);
-  // No release will come for what is down now.
+  // No release will come for what is down now, nor an end to the chords typed ahead.
+  let_all_in();
   matrix_.release_all();
   if (pushed_hook_) pushed_hook_(false);
 }
@@ -98,6 +99,7 @@ bool TerminalKeyboard::pump(int timeout_ms) {
     char buf[4096];
     const ssize_t got = ::read(fd_, buf, sizeof buf);
     if (got > 0) {
+      ++batch_;
       decoder_.feed(std::string_view(buf, size_t(got)), now, events_);
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: nothing more will come. The hang-up handler ends the program.
@@ -114,6 +116,7 @@ bool TerminalKeyboard::pump(int timeout_ms) {
   }
   decoder_.expire(now, events_);
   for (const auto& e : events_) handle(e, now);
+  let_in(now);
   return happened || !events_.empty();
 }
 
@@ -133,30 +136,36 @@ void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
   }
   auto m = map_key_event(event, options_.key_map);
   if (!m) return;
-  if (!m->console.empty()) {
-    queue_.push_console(m->console);
-    return;
-  }
-  // With evdev the device gives the matrix, its locks and the latch; the terminal the keys.
-  if (!evdev_) matrix_.apply(*m, now_ms);
-  if (m->sets_break) break_flag = true;
-  if (auto key = bios_key_for(*m, matrix_.shift_status(now_ms))) queue_.push_key(*key);
+  // In the order they came, behind the chords the reader has not taken yet.
+  pending_.push_back(Pending{std::move(*m), now_ms, batch_});
 }
 
 BiosKey TerminalKeyboard::read() {
   idle();
   pump(0);
-  while (!queue_.has_key()) {
+  for (;;) {
+    if (queue_.has_key()) break;
+    reader_moves_on();  // a read that waits: the reader is past any chord
+    if (queue_.has_key()) break;
     if (closed_) return BiosKey{scan::esc, 0x1B};
     pump(-1);
   }
+  // The keys read while the buffer is emptied after a key, or between looks, are the chord's.
+  if (reader_ != Reader::flushing && reader_ != Reader::scanning) reader_ = Reader::free;
   matrix_.key_taken();
   return *queue_.pop_key();
 }
 
 std::optional<BiosKey> TerminalKeyboard::look() {
+  const bool emptying = reader_ == Reader::flushing || reader_ == Reader::scanning;
+  if (!emptying) reader_moves_on();
   pump(0);
-  return queue_.peek_key();
+  auto key = queue_.peek_key();
+  if (!key && emptying) {
+    // The buffer is empty: a look at the matrix (or a wait before it) comes next.
+    reader_ = reader_ == Reader::flushing ? Reader::flushed : Reader::scan_flushed;
+  }
+  return key;
 }
 
 uint8_t TerminalKeyboard::shift_status() {
@@ -173,9 +182,13 @@ uint8_t TerminalKeyboard::matrix_group(int group) {
     if (group == 0x0E && evdev_) evdev_->update(matrix_, now);
     return matrix_.group(group, now);
   }
+  // The looks of a chord (after the key and the emptying of the buffer) see it alone. Any other
+  // look sees what is there, then lets the next chord in for the look after it.
+  const bool chord_look = reader_ != Reader::free && reader_ != Reader::scanning;
+  if (!chord_look) reader_ = Reader::free;
   uint64_t now = clock_.now_ms();
   int wait = 0;
-  if (matrix_.any_down(now) || matrix_.nfer_latched()) {
+  if ((matrix_.any_down(now) || matrix_.nfer_latched()) && !may_let_in()) {
     // A key is down: wait a moment for its release (or the next key) rather than spin, and
     // never past the end of a held-time key.
     wait = look_wait_ms;
@@ -184,25 +197,44 @@ uint8_t TerminalKeyboard::matrix_group(int group) {
   pump(wait);
   now = clock_.now_ms();
   if (evdev_) evdev_->update(matrix_, now);
-  return matrix_.look(now);
+  const uint8_t bits = matrix_.look(now);
+  reader_looked();
+  const bool saw_keys = matrix_.look_saw_keys();
+  if (!chord_look) reader_moves_on();
+  // A look that sees nothing held ends the chord.
+  reader_ = saw_keys ? Reader::scanning : Reader::free;
+  return bits;
 }
 
 std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
   // A key that comes during this call is handed out by the next one, so that the shift keys
   // it brought are in the matrix before the reader, who looks at them first, takes the key.
-  const bool waiting = queue_.has_key();
+  if (!queue_.has_key()) {
+    reader_moves_on();  // asking for the next key: the reader is done with the last chord
+    pump(0);
+    return std::nullopt;
+  }
   // The shift keys latched so far came with the key taken now; those that come during this call
   // belong to the next.
-  if (waiting) matrix_.key_taken();
+  matrix_.key_taken();
+  uint64_t stamp = 0;
+  auto key = queue_.pop_key(&stamp);
+  reader_took_key(stamp);
   pump(0);
-  if (!waiting) return std::nullopt;
-  return queue_.pop_key();
+  return key;
 }
 
 void TerminalKeyboard::wait_for_input(int timeout_ms) {
+  // The wait between two looks of a chord; any other wait is for the next key.
+  if (reader_ == Reader::scan_flushed)
+    reader_ = Reader::scan_waited;
+  else
+    reader_moves_on();
   idle();
   pump(0);
-  if (break_flag || queue_.has_key() || queue_.console_waiting(definitions_) || closed_) return;
+  if (break_flag || queue_.has_key() || queue_.console_waiting(definitions_) || closed_ ||
+      may_let_in())
+    return;
   uint64_t now = clock_.now_ms();
   if (auto e = matrix_.next_expiry(now)) {
     const int until = int(*e - now);
@@ -215,6 +247,7 @@ uint8_t TerminalKeyboard::console_read() {
   idle();
   pump(0);
   for (;;) {
+    reader_moves_on(true);
     if (auto b = queue_.pop_console(definitions_)) return *b;
     if (closed_) return 0x1B;
     pump(-1);
@@ -222,6 +255,7 @@ uint8_t TerminalKeyboard::console_read() {
 }
 
 bool TerminalKeyboard::console_input_waiting() {
+  reader_moves_on(true);
   pump(0);
   return queue_.console_waiting(definitions_);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,18 @@ struct TerminalKeyboardOptions {
 // Blocking reads call the idle hook (the renderer's flush) before they wait. A look at the
 // matrix (group 0) takes what the terminal has sent without waiting, or, while a key is down,
 // waits a few milliseconds at most for more, returning as soon as a byte comes.
+//
+// Keys typed ahead: a terminal may deliver several chords in one read (ssh, tmux, a busy
+// machine), where the machine's keyboard would have delivered them one after another while the
+// reader looked at the matrix. So the key events wait in arrival order and go into the buffer
+// and the matrix one chord at a time: a chord ends with the release that leaves no key held but
+// the shift keys (exact keys), or before a key that is already held, pressed again in the same
+// read, or pressed after every key of the chord has run out its hold time (held-time keys). The
+// next chord goes in once the reader is done with the present one, as its calls show: the
+// reader that took a key empties the buffer, looks at the matrix until a look sees nothing held
+// (waiting between looks), and any other call means it has moved on. So the emptying of the
+// buffer after a key drops only that chord's keys, each chord is seen alone and in order, and
+// the buffer emptied anywhere else drops every key typed ahead.
 class TerminalKeyboard : public Keyboard {
  public:
   using Writer = std::function<void(std::string_view)>;
@@ -89,6 +102,33 @@ class TerminalKeyboard : public Keyboard {
   // true when anything came or a timeout ran out.
   bool pump(int timeout_ms);
   void handle(const PcKeyEvent& event, uint64_t now_ms);
+
+  // Keys typed ahead (terminal_typeahead.cpp).
+  struct Pending {
+    Pc98KeyEvent event;
+    uint64_t arrival_ms;
+    uint64_t batch;  // which read brought it
+  };
+  // What the reader is doing, as far as its calls show: free, or taking a chord (a key handed
+  // out and the buffer being emptied after it; the looks at the matrix; the waits between them).
+  enum class Reader : uint8_t { free, flushing, flushed, scanning, scan_flushed, scan_waited };
+  // Lets waiting events into the buffer and the matrix as far as the present chord goes.
+  void let_in(uint64_t now_ms);
+  // Every waiting event, chord or not (the terminal stops reporting releases).
+  void let_all_in();
+  // Whether events wait that the next pump lets in (a look, not the reader, holds them).
+  bool may_let_in() const;
+  // Applies one event; the key it put into the buffer.
+  std::optional<BiosKey> apply(const Pending& p, uint64_t now_ms);
+  bool waits_for_look(const Pending& p) const;
+  bool starts_chord(const Pending& p) const;
+  bool ends_chord(const Pending& p, const std::optional<BiosKey>& key, uint64_t now_ms) const;
+  void begin_chord();
+  // A call that shows the reader is past the chord it was taking: the next chord may come once
+  // the buffer holds no key (no console byte, for the console reads).
+  void reader_moves_on(bool console = false);
+  void reader_took_key(uint64_t stamp);
+  void reader_looked();
   void push_flags();
   void pop_flags();
   void idle();
@@ -114,6 +154,20 @@ class TerminalKeyboard : public Keyboard {
   bool kitty_reply_ = false, attributes_reply_ = false;
   bool closed_ = false;  // the terminal's input has ended
   std::vector<PcKeyEvent> events_;
+
+  std::deque<Pending> pending_;
+  bool holding_ = false;  // the present chord is complete: what follows waits in pending_
+  Reader reader_ = Reader::free;
+  uint64_t batch_ = 0;      // reads of the terminal so far
+  uint64_t stamp_ = 0;      // key events let in so far
+  bool unseen_ = false;     // an exact key event was let in after the last look
+  uint64_t chord_key_ = 0;  // the stamp of the present chord's first key; 0: none yet
+  // The present chord's held-time keys: whether it has any, when the last runs out, and in
+  // which read each key was pressed.
+  bool chord_pressed_ = false;
+  bool chord_alone_ = false;  // its last key is one the reader takes alone
+  uint64_t chord_until_ = 0;
+  uint64_t pressed_in_[128] = {};
 };
 
 }  // namespace tevo::platform

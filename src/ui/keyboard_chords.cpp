@@ -59,9 +59,9 @@ InputResult ReadSixKeyInput(Editor& ed) {
     FlushKeys(ed);
     if (may_be_chord(key)) {
       for (;;) {
-        const bool down = ScanDotKeys(ed, chord);
+        // The look that sees nothing held ends the chord; the keys after it are the next one's.
+        if (!ScanDotKeys(ed, chord)) break;
         FlushKeys(ed);
-        if (!down) break;
         // A key seen in two looks running is held: wait for the matrix to change rather than
         // spin. The first look may only see a tap kept for it, so the next look comes at once.
         if (chord.looks > 1) keyboard.wait_for_input(kLookIdleMs);

@@ -90,15 +90,14 @@ TEST(EditorKitty, ChordsComeFromPressesAndReleases) {
 }
 
 // A typist ahead of the editor: a blank and two chords reach it in one read. Each must stay a
-// cell of its own. Disabled while the key reader still takes every key of one read into the
-// same look and empties the key buffer after each key: the chord after the blank is lost and
-// its keys join the next chord.
-TEST(EditorKitty, DISABLED_ChordsArrivingInOneReadStayApart) {
+// cell of its own, in order: emptying the key buffer after one chord must not drop the next,
+// nor may its keys join the chord after it.
+TEST(EditorKitty, ChordsArrivingInOneReadStayApart) {
   KittyEditor e;
   START_EDITOR(e);
   e.term.send(kitty_chord(" ") + kitty_chord("f") + kitty_chord("fd"));
   e.term.wait_until([&] { return e.term.row(0).find("2:4 ") != std::string::npos; }, 2000);
-  EXPECT_EQ(e.term.row(2).substr(0, 20), "   2: · ⠁ ⠃ ·") << e.term.text();
+  EXPECT_EQ(e.term.row(2).substr(0, 19), "   2: · ⠁ ⠃ ·") << e.term.text();
 }
 
 TEST(EditorKitty, AParagraphLongerThanALineWrapsAtAWord) {
