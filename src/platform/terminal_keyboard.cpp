@@ -158,8 +158,10 @@ BiosKey TerminalKeyboard::read() {
 
 std::optional<BiosKey> TerminalKeyboard::look() {
   const bool emptying = reader_ == Reader::flushing || reader_ == Reader::scanning;
-  if (!emptying) reader_moves_on();
-  pump(0);
+  if (emptying)
+    pump(0);
+  else
+    reader_moved_on();
   auto key = queue_.peek_key();
   if (!key && emptying) {
     // The buffer is empty: a look at the matrix (or a wait before it) comes next.
@@ -210,8 +212,7 @@ std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
   // A key that comes during this call is handed out by the next one, so that the shift keys
   // it brought are in the matrix before the reader, who looks at them first, takes the key.
   if (!queue_.has_key()) {
-    reader_moves_on();  // asking for the next key: the reader is done with the last chord
-    pump(0);
+    reader_moved_on();  // asking for the next key: the reader is done with the last chord
     return std::nullopt;
   }
   // The shift keys latched so far came with the key taken now; those that come during this call
@@ -226,12 +227,13 @@ std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
 
 void TerminalKeyboard::wait_for_input(int timeout_ms) {
   // The wait between two looks of a chord; any other wait is for the next key.
-  if (reader_ == Reader::scan_flushed)
-    reader_ = Reader::scan_waited;
-  else
-    reader_moves_on();
   idle();
-  pump(0);
+  if (reader_ == Reader::scan_flushed) {
+    reader_ = Reader::scan_waited;
+    pump(0);
+  } else {
+    reader_moved_on();
+  }
   if (break_flag || queue_.has_key() || queue_.console_waiting(definitions_) || closed_ ||
       may_let_in())
     return;
@@ -255,8 +257,7 @@ uint8_t TerminalKeyboard::console_read() {
 }
 
 bool TerminalKeyboard::console_input_waiting() {
-  reader_moves_on(true);
-  pump(0);
+  reader_moved_on(true);
   return queue_.console_waiting(definitions_);
 }
 

@@ -41,15 +41,18 @@ struct TerminalKeyboardOptions {
 //
 // Keys typed ahead: a terminal may deliver several chords in one read (ssh, tmux, a busy
 // machine), where the machine's keyboard would have delivered them one after another while the
-// reader looked at the matrix. So the key events wait in arrival order and go into the buffer
-// and the matrix one chord at a time: a chord ends with the release that leaves no key held but
-// the shift keys (exact keys), or before a key that is already held, pressed again in the same
-// read, or pressed after every key of the chord has run out its hold time (held-time keys). The
-// next chord goes in once the reader is done with the present one, as its calls show: the
-// reader that took a key empties the buffer, looks at the matrix until a look sees nothing held
-// (waiting between looks), and any other call means it has moved on. So the emptying of the
-// buffer after a key drops only that chord's keys, each chord is seen alone and in order, and
-// the buffer emptied anywhere else drops every key typed ahead.
+// reader looked at the matrix. So key events wait in arrival order and go into the buffer and
+// the matrix one chord at a time. With exact keys a chord ends with the release that leaves no
+// key held but the shift keys; with held-time keys before the same key again in one read, or a
+// key that comes after the chord's hold time. A key that types no character (SPACE, NFER, the
+// editing keys), which the reader takes alone, is a chord of its own: what is pressed while it
+// is held comes after it. The next chord goes in once the reader is done with the present one,
+// as its calls show: the reader that took a key empties the buffer and looks at the matrix,
+// waiting between looks, until a look sees nothing held; any other call means it has moved on.
+// So emptying the buffer after a key drops only that chord's keys, each chord is seen alone and
+// in order, and the buffer emptied anywhere else drops every key typed ahead. Releases that
+// came in one read with their presses go in one per look, so that the keys of a chord are seen
+// held together (and NFER held over it, held), as when typed.
 class TerminalKeyboard : public Keyboard {
  public:
   using Writer = std::function<void(std::string_view)>;
@@ -109,9 +112,15 @@ class TerminalKeyboard : public Keyboard {
     uint64_t arrival_ms;
     uint64_t batch;  // which read brought it
   };
-  // What the reader is doing, as far as its calls show: free, or taking a chord (a key handed
-  // out and the buffer being emptied after it; the looks at the matrix; the waits between them).
-  enum class Reader : uint8_t { free, flushing, flushed, scanning, scan_flushed, scan_waited };
+  // What the reader is doing, as far as its calls show: free, or taking a chord.
+  enum class Reader : uint8_t {
+    free,
+    flushing,      // it took a key and empties the buffer
+    flushed,       // ... and has; its first look may come
+    scanning,      // a look saw keys held; the buffer is emptied after it
+    scan_flushed,  // ... and is; a wait, or the next look, comes
+    scan_waited,   // it waited after emptying the buffer; the next look comes
+  };
   // Lets waiting events into the buffer and the matrix as far as the present chord goes.
   void let_in(uint64_t now_ms);
   // Every waiting event, chord or not (the terminal stops reporting releases).
@@ -127,6 +136,8 @@ class TerminalKeyboard : public Keyboard {
   // A call that shows the reader is past the chord it was taking: the next chord may come once
   // the buffer holds no key (no console byte, for the console reads).
   void reader_moves_on(bool console = false);
+  // The same, around a read of what the terminal sent.
+  void reader_moved_on(bool console = false);
   void reader_took_key(uint64_t stamp);
   void reader_looked();
   void push_flags();

@@ -44,11 +44,13 @@ std::optional<BiosKey> TerminalKeyboard::apply(const Pending& p, uint64_t now_ms
   if (evdev_ || is_modifier(e.scan)) return key;
   if (e.exact) {
     if (!e.nfer_latch) unseen_ = true;
-  } else if (e.action == PcKeyEvent::press && !e.nfer_latch) {
+  } else if (e.action == PcKeyEvent::press) {
     chord_pressed_ = true;
-    chord_until_ = std::max(chord_until_, p.arrival_ms + uint64_t(matrix_.hold_time_ms()));
-    pressed_in_[e.scan] = p.batch;
-    chord_alone_ = key && !types_character(*key);
+    chord_alone_ = key && !types_character(*key);  // NFER for the next chord too
+    if (!e.nfer_latch) {
+      chord_until_ = std::max(chord_until_, p.arrival_ms + uint64_t(matrix_.hold_time_ms()));
+      pressed_in_[e.scan] = p.batch;
+    }
   }
   return key;
 }
@@ -71,9 +73,13 @@ bool TerminalKeyboard::starts_chord(const Pending& p) const {
   // The device's matrix is its own, in real time: no chord of it waits here.
   if (evdev_ || e.exact || !e.console.empty() || e.action != PcKeyEvent::press) return false;
   if (is_modifier(e.scan) || !chord_pressed_) return false;
-  // After a key the reader takes alone; after every key of the chord has run out, so that this
-  // one was not held together with them.
-  if (chord_alone_ || p.arrival_ms >= chord_until_) return true;
+  // A key the reader takes alone comes alone, before and after: a SPACE typed with a chord in
+  // one read is its own blank, not a key lost with the chord.
+  if (chord_alone_) return true;
+  const auto key = bios_key_for(e, matrix_.shift_status(p.arrival_ms));
+  if (key && !types_character(*key)) return true;
+  // After every key of the chord has run out: this one was not held together with them.
+  if (p.arrival_ms >= chord_until_) return true;
   // The same key twice in one read was let go in between: a second chord.
   return !e.nfer_latch && pressed_in_[e.scan] == p.batch;
 }
@@ -132,6 +138,13 @@ void TerminalKeyboard::reader_moves_on(bool console) {
   if (!holding_ || !empty) return;
   begin_chord();
   let_in(clock_.now_ms());
+}
+
+void TerminalKeyboard::reader_moved_on(bool console) {
+  reader_moves_on(console);
+  pump(0);
+  // The chord that this read completed may have left the buffer empty: the next one comes.
+  reader_moves_on(console);
 }
 
 void TerminalKeyboard::reader_took_key(uint64_t stamp) {

@@ -241,6 +241,12 @@ TEST(KeyboardSources, ChordsGiveTheSameCellsFromEachSource) {
                    {down(0, Nfer), down(20, A), up(50, A), up(80, Nfer)},
                    {command(cmd::CursorLeft, 7)},
                    {}});
+  // SPACE is over once it has given its blank: it is not held during the next chord.
+  cases.push_back({"SPACE, then a chord within the hold time",
+                   0,
+                   {down(0, Space), up(10, Space), down(30, F), up(50, F)},
+                   {cell(' '), cell('A')},
+                   {}});
 
   for (Source source : {Source::kitty, Source::hold_time}) {
     for (const Case& c : cases) {
@@ -263,6 +269,99 @@ TEST(KeyboardSources, ChordsGiveTheSameCellsFromEachSource) {
       EXPECT_EQ(te.t.speaker.beeps(), c.beeps);
     }
   }
+}
+
+// Reads until `count` inputs have come or the script has run out.
+std::vector<Read> read_all(TerminalEditor& te, size_t count) {
+  std::vector<Read> got;
+  try {
+    while (got.size() < count) got.push_back(te.read());
+  } catch (const ScriptOver&) {
+    ADD_FAILURE() << "the script ran out";
+  }
+  return got;
+}
+
+// A typist ahead of the editor (ssh, tmux, a slow redraw): several chords reach the keyboard in
+// one read. Each is a cell of its own, in order, with nothing lost and nothing left over. Keys
+// the terminal reports without releases are one chord when they come in one read, unless the
+// same key comes twice or a key is one the reader takes alone.
+TEST(KeyboardSources, ChordsInOneReadStayApart) {
+  const struct {
+    const char* name;
+    std::vector<Step> steps;             // all in one read
+    std::vector<Read> kitty, hold_time;  // hold_time empty: as kitty
+    int kitty_beeps = 0;
+  } cases[] = {
+      {"a blank and two chords",
+       {down(0, Space), up(0, Space), down(0, F), up(0, F), down(0, F), down(0, D), up(0, F),
+        up(0, D)},
+       {cell(' '), cell('A'), cell('B')},
+       {}},
+      {"F+D, then S",
+       {down(0, F), down(0, D), up(0, F), up(0, D), down(0, S), up(0, S)},
+       {cell('B'), cell('\'')},
+       {cell('L')}},
+      {"the same key three times",
+       {down(0, F), up(0, F), down(0, F), up(0, F), down(0, F), up(0, F)},
+       {cell('A'), cell('A'), cell('A')},
+       {}},
+      {"NFER held over a chord, then a chord without it",
+       {down(0, Nfer), down(0, F), down(0, D), up(0, F), up(0, D), up(0, Nfer), down(0, F),
+        up(0, F)},
+       {cell('B', 7), cell('A')},
+       {}},
+      {"a chord, then SPACE",
+       {down(0, F), down(0, D), up(0, F), up(0, D), down(0, Space), up(0, Space)},
+       {cell('B'), cell(' ')},
+       {}},
+      {"SPACE held over a chord",
+       {down(0, Space), down(0, F), up(0, F), up(0, Space)},
+       {cell(' '), cell('A')},
+       {},
+       1},  // held, SPACE warns; typed without releases, it was a key of its own
+  };
+  for (Source source : {Source::kitty, Source::hold_time}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(name_of(source)) + ": " + c.name);
+      TerminalEditor te(source);
+      te.layout(0);
+      send_script(te.term, source, c.steps);
+      te.term.start_script();
+      const auto& expected =
+          source == Source::hold_time && !c.hold_time.empty() ? c.hold_time : c.kitty;
+      EXPECT_EQ(read_all(te, expected.size()), expected);
+      EXPECT_THROW(te.read(), ScriptOver) << "an input left over";
+      EXPECT_EQ(te.t.speaker.beeps(), source == Source::kitty ? c.kitty_beeps : 0);
+    }
+  }
+}
+
+// Emptying the key buffer anywhere but in the chord reader drops every chord typed ahead, as
+// before a question that must not be answered by keys typed before it was asked.
+TEST(KeyboardSources, FlushKeysDropsEveryChordTypedAhead) {
+  for (Source source : {Source::kitty, Source::hold_time}) {
+    SCOPED_TRACE(name_of(source));
+    TerminalEditor te(source);
+    send_script(te.term, source,
+                {down(0, F), up(0, F), down(0, F), up(0, F), down(0, F), up(0, F)});
+    te.term.start_script();
+    EXPECT_EQ(read_all(te, 1), std::vector<Read>{cell('A')});
+    FlushKeys(te.t.ed);
+    EXPECT_THROW(te.read(), ScriptOver) << "a chord typed ahead was kept";
+  }
+}
+
+// A two-key sequence typed in one read waits for its second key without hanging.
+TEST(KeyboardSources, APrefixAndItsSecondKeyInOneRead) {
+  TerminalEditor te(Source::kitty);
+  // CTRL down, K, G, CTRL up.
+  te.term.send_at(0,
+                  "\x1b[57442;5:1u\x1b[107;5:1u\x1b[107;5:3u\x1b[103;5:1u\x1b[103;5:3u"
+                  "\x1b[57442;1:3u");
+  te.term.start_script();
+  EXPECT_EQ(te.read(), command(cmd::SearchSetFromWord));
+  EXPECT_THROW(te.read(), ScriptOver) << "an input left over";
 }
 
 TEST(KeyboardSources, TextInputGivesTheTerminalItsPlainKeysBack) {
