@@ -22,18 +22,19 @@ void skip_up(Editor& ed) {
   page_line_step(ed, ed.doc.current_line_no, StepDirection::up, true);
 }
 
-// Down one line from go_to_page_start: the row rises, or the text scrolls on the bottom row.
-bool step_down_keeping_screen(Editor& ed) {
+// A screen (or a page, when so set) forward for direction 1, back for -1; never onto the end
+// line, never before line 1.
+void move_by_screen(Editor& ed, int direction) {
   DocumentState& doc = ed.doc;
-  if (doc.current_line->next == nullptr) return false;
-  doc.current_line = doc.current_line->next;
-  ++doc.current_line_no;
-  if (doc.cursor_row < ed.settings.text_rows) {
-    ++doc.cursor_row;
-  } else {
-    doc.top_line = doc.top_line->next;
+  const long step = ed.settings.scroll_by_page ? ed.settings.lines_per_page : ed.settings.text_rows;
+  long target = doc.current_line_no + direction * step;
+  if (target >= doc.line_count) target = doc.line_count - 1;
+  if (target < 1) {
+    target = 1;
+    doc.cursor_row = 1;
   }
-  return true;
+  go_to_line(ed, target);
+  beep_if_asked(ed);
 }
 
 }  // namespace
@@ -72,29 +73,11 @@ void CursorLeft(Editor& ed) {
 }
 
 void ScreenForward(Editor& ed) {
-  DocumentState& doc = ed.doc;
-  const long step = ed.settings.scroll_by_page ? ed.settings.lines_per_page : ed.settings.text_rows;
-  long target = doc.current_line_no + step;
-  if (target >= doc.line_count) target = doc.line_count - 1;
-  if (target < 1) {
-    target = 1;
-    doc.cursor_row = 1;
-  }
-  go_to_line(ed, target);
-  beep_if_asked(ed);
+  move_by_screen(ed, 1);
 }
 
 void ScreenBack(Editor& ed) {
-  DocumentState& doc = ed.doc;
-  const long step = ed.settings.scroll_by_page ? ed.settings.lines_per_page : ed.settings.text_rows;
-  long target = doc.current_line_no - step;
-  if (target >= doc.line_count) target = doc.line_count - 1;
-  if (target < 1) {
-    target = 1;
-    doc.cursor_row = 1;
-  }
-  go_to_line(ed, target);
-  beep_if_asked(ed);
+  move_by_screen(ed, -1);
 }
 
 void LineStart(Editor& ed) {
@@ -114,9 +97,7 @@ void PageTop(Editor& ed) {
 }
 
 void PageBottom(Editor& ed) {
-  go_to_page_start(ed, page_of_current_line(ed));
-  for (int i = 1; i < ed.settings.lines_per_page && step_down_keeping_screen(ed); ++i) {
-  }
+  walk_to_page_end(ed);
   LineEnd(ed);
   redraw_text_rows(ed);
   skip_up(ed);

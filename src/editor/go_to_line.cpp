@@ -58,7 +58,7 @@ void go_to_page_start(Editor& ed, long p) {
   doc.cursor_row = 1;
 }
 
-void page_end_move(Editor& ed) {
+void walk_to_page_end(Editor& ed) {
   DocumentState& doc = ed.doc;
   go_to_page_start(ed, page_of_current_line(ed));
   for (int i = 1; i < ed.settings.lines_per_page && doc.current_line->next != nullptr; ++i) {
@@ -70,6 +70,10 @@ void page_end_move(Editor& ed) {
       doc.top_line = doc.top_line->next;
     }
   }
+}
+
+void page_end_move(Editor& ed) {
+  walk_to_page_end(ed);
   redraw_text_rows(ed);
 }
 

@@ -10,7 +10,10 @@ struct Editor;
 void go_to_line(Editor& ed, long n);
 // Makes the first line of page p current and the top line, on row 1 (never the end line).
 void go_to_page_start(Editor& ed, long p);
-// The cursor goes to the last line of the current page (the screen scrolls as it moves down).
+// Makes the last line of the current page current (the screen scrolls as it moves down),
+// without drawing.
+void walk_to_page_end(Editor& ed);
+// walk_to_page_end, then the text rows are drawn again.
 void page_end_move(Editor& ed);
 
 }  // namespace tevo

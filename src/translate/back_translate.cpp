@@ -130,6 +130,12 @@ class Reader {
     put_attr(attr_bits() | extra);
   }
   void symbol(Sym s) { unit(units_.symbol[static_cast<int>(s)]); }
+  // A symbol written out for each of two cells that read as one pair.
+  void doubled_symbol(Sym s) {
+    symbol(s);
+    consume(1);
+    symbol(s);
+  }
   void cell_unit(uint8_t cell, bool literal) {
     if (take_replaced()) return;
     uint8_t extra = 0;
@@ -141,6 +147,12 @@ class Reader {
   }
   void indicator(uint8_t cell) { cell_unit(cell, false); }
   void sign() { indicator(at(0)); }
+  // The sign cell goes out as an indicator and the cell after it reads as the symbol.
+  void sign_and_symbol(Sym s) {
+    sign();
+    consume(1);
+    symbol(s);
+  }
   void literal(uint8_t cell) { cell_unit(cell, true); }
   void literal_cell() { literal(at(0)); }
   void marked_literal() {
@@ -300,9 +312,7 @@ class Reader {
     switch (x0) {
       case '3':
         if (x1 == '3' && x2 == '#') {
-          symbol(Sym::kEquals);
-          consume(1);
-          symbol(Sym::kEquals);
+          doubled_symbol(Sym::kEquals);
           kana_state_ = 0;
           return true;
         }
@@ -327,9 +337,7 @@ class Reader {
         return x1 == '#';
       case '/':
         if (x1 == '/' && x2 == '#') {
-          symbol(Sym::kDivide);
-          consume(1);
-          symbol(Sym::kDivide);
+          doubled_symbol(Sym::kDivide);
           kana_state_ = 0;
           return true;
         }
@@ -368,9 +376,7 @@ class Reader {
         return dash_mark();
       case '5':
         if (at(1) == '5') {
-          sign();
-          consume(1);
-          symbol(Sym::kGreater);
+          sign_and_symbol(Sym::kGreater);
           return;
         }
         return prefix();
@@ -495,16 +501,12 @@ class Reader {
     if (x1 == '7') return literal_run(1);
     if (x1 == '1' && (ts_.reading_aloud || c_.tortoise_open)) {
       c_.tortoise_open = !c_.tortoise_open;
-      sign();
-      consume(1);
-      symbol(Sym::kCloseTortoise);
+      sign_and_symbol(Sym::kCloseTortoise);
       return;
     }
     if (x1 == '2' && (ts_.reading_aloud || c_.double_angle_open)) {
       c_.double_angle_open = !c_.double_angle_open;
-      sign();
-      consume(1);
-      symbol(Sym::kCloseDoubleAngle);
+      sign_and_symbol(Sym::kCloseDoubleAngle);
       return;
     }
     bool ws = word_start();
@@ -583,9 +585,7 @@ class Reader {
     if (x1 == '*' && (blank_or_end(x2) || x2 == '#')) sym = Sym::kAsterisk;
     if (x1 == 'P' && (blank_or_end(x2) || x2 == '-')) sym = Sym::kPercent;
     if (sym != Sym::kCount) {
-      sign();
-      consume(1);
-      symbol(sym);
+      sign_and_symbol(sym);
       return;
     }
     if (je_ || g2_) {
@@ -631,9 +631,7 @@ class Reader {
       return;
     }
     if (at(1) == '3') {
-      symbol(Sym::kDash);
-      consume(1);
-      symbol(Sym::kDash);
+      doubled_symbol(Sym::kDash);
       return;
     }
     if (letters()) return generic(':', false);
@@ -667,9 +665,7 @@ class Reader {
       if (next_is(1, "=L")) return literal_run(2);
       if (!letters()) {
         if (at(1) == '_' && blank_or_end(at(2))) {
-          symbol(Sym::kSlash);
-          consume(1);
-          symbol(Sym::kSlash);
+          doubled_symbol(Sym::kSlash);
           return;
         }
         if (blank_or_end(at(1))) return symbol(Sym::kSlash);
@@ -722,17 +718,13 @@ class Reader {
     }
     if (c_.double_hook_open && x1 == '2') {
       c_.double_hook_open = false;
-      sign();
-      consume(1);
-      symbol(Sym::kCloseDoubleHook);
+      sign_and_symbol(Sym::kCloseDoubleHook);
       return;
     }
     if (x1 == '-') {
       word_start_ = false;
       Sym s = c_.letter_mode ? Sym::kDash : Sym::kWave;
-      symbol(s);
-      consume(1);
-      symbol(s);
+      doubled_symbol(s);
       if (je_ && !g2_ && blank_or_end(at(1))) c_.letter_mode = false;
       return;
     }
@@ -765,9 +757,7 @@ class Reader {
   void wo_mark() {
     if (at(1) == '9') {
       word_start_ = false;
-      sign();
-      consume(1);
-      symbol(Sym::kStar);
+      sign_and_symbol(Sym::kStar);
       return;
     }
     generic(kana::kReadingCodes['9' - 0x20]);
@@ -927,9 +917,7 @@ class Reader {
     }
     if (x1 == '2' && (ts_.reading_aloud || c_.angle_open)) {
       c_.angle_open = false;
-      sign();
-      consume(1);
-      symbol(Sym::kCloseAngle);
+      sign_and_symbol(Sym::kCloseAngle);
       return;
     }
     if (!letters()) {
