@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <linux/input.h>
 
+#include "platform/braille_layouts.h"
 #include "platform/evdev_matrix.h"
 #include "platform/pc98_keys.h"
+#include "ui/keyboard_cells.h"
+
+#include <vector>
 
 namespace tevo::platform {
 namespace {
@@ -111,6 +115,53 @@ TEST(EvdevMatrix, LinuxKeysLandOnTheirMatrixBits) {
   matrix_of_linux_keys(bits, sizeof bits, map, groups);
   const uint8_t expected[16] = {0, 0, 0, 0x80, 0x01, 0, 0, 0, 0x40, 0, 0x02, 0, 0, 0, 0x01, 0};
   for (int g = 0; g < 16; ++g) EXPECT_EQ(groups[g], expected[g]) << "group " << g;
+}
+
+}  // namespace
+}  // namespace tevo::platform
+
+namespace tevo::platform {
+namespace {
+
+// Chords as the input device reports them: the key state of each moment of a chord (press by
+// press, then the releases) through the evdev matrix, every dot seen down at any moment counting,
+// as the reader's looks do. The cells must be those the other sources give.
+TEST(EvdevMatrix, ChordsReplayedFromKeyStatesGiveTheirCells) {
+  struct Case {
+    int layout;
+    std::vector<int> keys;  // pressed in this order, held, then released in the same order
+    uint8_t cell;
+  } cases[] = {
+      {0, {KEY_F, KEY_D, KEY_S}, 'L'},
+      {0, {KEY_J}, '@'},
+      {0, {KEY_F, KEY_D, KEY_S, KEY_J, KEY_K, KEY_L}, '='},
+      {3, {KEY_F, KEY_D, KEY_S}, '_'},
+      {5, {KEY_KP1, KEY_KP2, KEY_KP3}, 'L'},
+      {1, {KEY_O, KEY_K, KEY_M}, 'L'},
+      {4, {KEY_O, KEY_K, KEY_M}, '_'},
+  };
+  const KeyMap map;
+  for (const Case& c : cases) {
+    uint8_t bits[KEY_MAX / 8 + 1] = {};
+    uint8_t seen = 0;
+    auto look = [&] {
+      uint8_t groups[16];
+      matrix_of_linux_keys(bits, sizeof bits, map, groups);
+      const auto& dot_keys = kBrailleLayouts[size_t(c.layout)].dot_keys;
+      for (int dot = 0; dot < 6; ++dot) {
+        if (groups[dot_keys[dot] >> 8] & (dot_keys[dot] & 0xFF)) seen |= uint8_t(1u << dot);
+      }
+    };
+    for (int code : c.keys) {
+      bits[code / 8] |= uint8_t(1u << (code % 8));
+      look();
+    }
+    for (int code : c.keys) {
+      bits[code / 8] &= uint8_t(~(1u << (code % 8)));
+      look();
+    }
+    EXPECT_EQ(tevo::cell_for_dots[seen], c.cell) << "layout " << c.layout;
+  }
 }
 
 }  // namespace
