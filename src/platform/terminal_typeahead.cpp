@@ -134,10 +134,12 @@ bool TerminalKeyboard::may_let_in() const {
 
 void TerminalKeyboard::reader_moves_on(bool console) {
   reader_ = Reader::free;
-  const bool empty = console ? !queue_.console_waiting(definitions_) : !queue_.has_key();
-  if (!holding_ || !empty) return;
-  begin_chord();
-  let_in(clock_.now_ms());
+  // A chord that put nothing into the buffer is nothing the reader will take: the next comes.
+  // (Each round lets at least one event in.)
+  while (holding_ && (console ? !queue_.console_waiting(definitions_) : !queue_.has_key())) {
+    begin_chord();
+    let_in(clock_.now_ms());
+  }
 }
 
 void TerminalKeyboard::reader_moved_on(bool console) {
@@ -148,9 +150,12 @@ void TerminalKeyboard::reader_moved_on(bool console) {
 }
 
 void TerminalKeyboard::reader_took_key(uint64_t stamp) {
+  // The first key the reader takes after the last chord: what came before it belongs to the
+  // keys taken before it, not to this chord. (Keys taken while the buffer is emptied, or right
+  // after a look that saw keys, are the chord's own.)
+  if (!evdev_ && reader_ != Reader::flushing && reader_ != Reader::scanning)
+    matrix_.forget_before(stamp);
   reader_ = Reader::flushing;
-  // What came before this key belongs to the keys taken before it: not to this chord.
-  if (!evdev_) matrix_.forget_before(stamp);
 }
 
 void TerminalKeyboard::reader_looked() {

@@ -83,6 +83,15 @@ TEST(TerminalKeyboard, KittyPressAndReleaseMakeOneChord) {
   EXPECT_EQ(kb.read(), (BiosKey{F, 'f'}));
 }
 
+TEST(TerminalKeyboard, ReleasesWithoutTheirPressesKeepNoKeyWaiting) {
+  Terminal t(kitty_replies);
+  auto& kb = *t.keyboard;
+  // The releases of keys that were down before the flags were pushed, then J tapped.
+  t.send("\x1b[102;1:3u\x1b[100;1:3u\x1b[115;1:3u\x1b[57441;1:3u\x1b[106;1:1u\x1b[106;1:3u");
+  kb.wait_for_input(0);
+  EXPECT_EQ(kb.read_if_waiting(), (BiosKey{0x23, 'j'}));
+}
+
 TEST(TerminalKeyboard, HeldTimeKeysLastTheHoldTime) {
   Terminal t("\x1b[?62c");
   auto& kb = *t.keyboard;
