@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include "platform/utf8.h"
+
 #include <bit>
 #include <cstdio>
 
@@ -10,19 +12,6 @@ namespace tevo::platform {
 namespace {
 
 constexpr const char* kFrameMark = "\xC2\xB7";  // '·', drawn faint
-
-void append_code_point(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 uint32_t first_code_point(std::string_view s) {
   if (s.empty()) return 0;

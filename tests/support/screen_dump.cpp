@@ -1,5 +1,7 @@
 #include "support/screen_dump.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,22 +11,11 @@
 namespace tevo::test {
 namespace {
 
+using platform::append_code_point;
+
 using platform::kScreenColumns;
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
-
-void append_code_point(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "support/vterm_terminal.h"
 
+#include "platform/utf8.h"
+
 #if TEVO_HAVE_VTERM
 
 #include <fcntl.h>
@@ -46,6 +48,8 @@ struct VtermCallbacks {
 
 namespace {
 
+using platform::append_code_point;
+
 // A child starts with the signals as a program normally finds them, whatever the test runner
 // blocks or ignores.
 void reset_signals() {
@@ -60,24 +64,6 @@ const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, VtermCallbacks::settermprop, VtermCallbacks::bell,
     nullptr, nullptr, nullptr,
 };
-
-void append_code_point(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 using Clock = std::chrono::steady_clock;
 
