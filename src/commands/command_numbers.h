@@ -1,156 +1,34 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+
+#include "commands/command_list.h"
 
 namespace tevo::cmd {
 
-// The fixed numbers of the editor commands: menus, the key macro and the braille field
-// editor refer to commands by these numbers.
-inline constexpr int16_t CursorUp = 0;
-inline constexpr int16_t CursorDown = 1;
-inline constexpr int16_t CursorRight = 2;
-inline constexpr int16_t CursorLeft = 3;
-inline constexpr int16_t WordRight = 4;
-inline constexpr int16_t WordLeft = 5;
-inline constexpr int16_t ScrollDown = 6;
-inline constexpr int16_t ScrollUp = 7;
-inline constexpr int16_t ScreenForward = 8;
-inline constexpr int16_t ScreenBack = 9;
-inline constexpr int16_t AutoScrollForward = 10;
-inline constexpr int16_t AutoScrollBack = 11;
-inline constexpr int16_t DeleteLeft = 12;
-inline constexpr int16_t DeleteChar = 13;
-inline constexpr int16_t ShortTextRegister = 14;
-inline constexpr int16_t ShortTextSelect = 15;
-inline constexpr int16_t ShortTextKey = 16;
-inline constexpr int16_t InsertToggle = 17;
-inline constexpr int16_t NewLine = 18;
-inline constexpr int16_t SplitLine = 19;
-inline constexpr int16_t Nothing20 = 20;
-inline constexpr int16_t DeleteToLineStart = 21;
-inline constexpr int16_t DeleteToLineEnd = 22;
-inline constexpr int16_t DeleteWord = 23;
-inline constexpr int16_t DeleteLine = 24;
-inline constexpr int16_t InsertLine = 25;
-inline constexpr int16_t DeletePages = 26;
-inline constexpr int16_t LineStart = 27;
-inline constexpr int16_t LineEnd = 28;
-inline constexpr int16_t PageTop = 29;
-inline constexpr int16_t PageBottom = 30;
-inline constexpr int16_t PageTopBottom = 31;
-inline constexpr int16_t ScreenEnd = 32;
-inline constexpr int16_t DocumentTop = 33;
-inline constexpr int16_t DocumentEnd = 34;
-inline constexpr int16_t TitleBack = 35;
-inline constexpr int16_t TitleForward = 36;
-inline constexpr int16_t ParagraphBack = 37;
-inline constexpr int16_t ParagraphForward = 38;
-inline constexpr int16_t BlockMark = 39;
-inline constexpr int16_t Search = 40;
-inline constexpr int16_t SearchSetFromWord = 41;
-inline constexpr int16_t SearchBackward = 42;
-inline constexpr int16_t SearchForward = 43;
-inline constexpr int16_t Replace = 44;
-inline constexpr int16_t InsertCopyString = 45;
-inline constexpr int16_t CopyStringPrompt = 46;
-inline constexpr int16_t CheckText = 47;
-inline constexpr int16_t DictionarySearchA = 48;
-inline constexpr int16_t DictionarySearchB = 49;
-inline constexpr int16_t DictionarySearchC = 50;
-inline constexpr int16_t FileSearchScreen = 51;
-inline constexpr int16_t FileSearchToFile = 52;
-inline constexpr int16_t FileSearchPrint = 53;
-inline constexpr int16_t DictionaryUseNote = 54;
-inline constexpr int16_t DictionaryUseMemo = 55;
-inline constexpr int16_t DictionaryUseBoth = 56;
-inline constexpr int16_t DictionaryRegister = 57;
-inline constexpr int16_t TabStopToggle = 58;
-inline constexpr int16_t TabForward = 59;
-inline constexpr int16_t TabRulerToggle = 60;
-inline constexpr int16_t TabIndent = 61;
-inline constexpr int16_t AlignLeft = 62;
-inline constexpr int16_t AlignCenter = 63;
-inline constexpr int16_t AlignRight = 64;
-inline constexpr int16_t GotoPage = 65;
-inline constexpr int16_t GotoLine = 66;
-inline constexpr int16_t LineMemoryStore = 67;
-inline constexpr int16_t LineMemoryRecall = 68;
-inline constexpr int16_t LineMemoryClear = 69;
-inline constexpr int16_t DeletedRestore = 70;
-inline constexpr int16_t DeletedClear = 71;
-inline constexpr int16_t DuplicateLine = 72;
-inline constexpr int16_t PositionSave = 73;
-inline constexpr int16_t PositionSwap = 74;
-inline constexpr int16_t MacroRecord = 75;
-inline constexpr int16_t MacroPlay = 76;
-inline constexpr int16_t WordWrapToggle = 77;
-inline constexpr int16_t PageNumbersAdd = 78;
-inline constexpr int16_t PageNumbersDelete = 79;
-inline constexpr int16_t LineNumbersToggle = 80;
-inline constexpr int16_t GraphicGuideToggle = 81;
-inline constexpr int16_t FaceToggle = 82;
-inline constexpr int16_t DisplayBraille = 83;
-inline constexpr int16_t DisplayKana = 84;
-inline constexpr int16_t DisplayToggle = 85;
-inline constexpr int16_t DisplayNabccKanaToggle = 86;
-inline constexpr int16_t DisplayKatakana = 87;
-inline constexpr int16_t KanaTypeToggle = 88;
-inline constexpr int16_t DisplayNabcc = 89;
-inline constexpr int16_t Grade2Cycle = 90;
-inline constexpr int16_t ReadOnlyToggle = 91;
-inline constexpr int16_t BuzzerToggle = 92;
-inline constexpr int16_t ScreenLinesToggle = 93;
-inline constexpr int16_t SpeechDeviceSelect = 94;
-inline constexpr int16_t SpeechToggle = 95;
-inline constexpr int16_t EchoCharLineToggle = 96;
-inline constexpr int16_t BreathToggle = 97;
-inline constexpr int16_t SkipReadToggle = 98;
-inline constexpr int16_t ReadModeMenu = 99;
-inline constexpr int16_t ReadModeBraille = 100;
-inline constexpr int16_t ReadModeKanaBraille = 101;
-inline constexpr int16_t ReadModeKana = 102;
-inline constexpr int16_t PageLineReadToggle = 103;
-inline constexpr int16_t SpeechSpeed = 104;
-inline constexpr int16_t StatusReport = 105;
-inline constexpr int16_t SpeakPosition = 106;
-inline constexpr int16_t ReadChar = 107;
-inline constexpr int16_t TypingEchoToggle = 108;
-inline constexpr int16_t ReadWord = 109;
-inline constexpr int16_t ReadLine = 110;
-inline constexpr int16_t ReadLineToCursor = 111;
-inline constexpr int16_t ReadLineFromCursor = 112;
-inline constexpr int16_t ReadAloudScreen = 113;
-inline constexpr int16_t ReadAloudPage = 114;
-inline constexpr int16_t ReadAloudDocument = 115;
-inline constexpr int16_t ReadAloudToCursor = 116;
-inline constexpr int16_t ReadAloudFromCursor = 117;
-inline constexpr int16_t ReadAloudPages = 118;
-inline constexpr int16_t PinModeCycle = 119;
-inline constexpr int16_t PinShowLine = 120;
-inline constexpr int16_t PinNextLine = 121;
-inline constexpr int16_t PinPreviousLine = 122;
-inline constexpr int16_t PinScrollBack = 123;
-inline constexpr int16_t PinScrollForward = 124;
-inline constexpr int16_t LinkOutput = 125;
-inline constexpr int16_t ContentsTool = 126;
-inline constexpr int16_t SiblingTool = 127;
-inline constexpr int16_t Save = 128;
-inline constexpr int16_t KanaWriteOut = 129;
-inline constexpr int16_t InsertFile = 130;
-inline constexpr int16_t WriteOut = 131;
-inline constexpr int16_t FileDelete = 132;
-inline constexpr int16_t Catalog = 133;
-inline constexpr int16_t InputModeToggle = 134;
-inline constexpr int16_t KanaRomajiToggle = 135;
-inline constexpr int16_t InputModeCycle = 136;
-inline constexpr int16_t LineCountConversion = 137;
-inline constexpr int16_t Help = 138;
-inline constexpr int16_t InputLevelCycle = 139;
-inline constexpr int16_t Nothing140 = 140;
-inline constexpr int16_t ModeMenu1 = 141;
-inline constexpr int16_t ModeMenu2 = 142;
-inline constexpr int16_t ModeMenu3 = 143;
-inline constexpr int16_t FileMenu = 144;
+// The fixed numbers of the editor commands, cmd::Name for each line of the command list.
+#define TEVO_COMMAND_NUMBER(number, name, state) inline constexpr int16_t name = number;
+TEVO_COMMANDS(TEVO_COMMAND_NUMBER)
+#undef TEVO_COMMAND_NUMBER
 
-inline constexpr int count = 145;
+namespace detail {
+#define TEVO_COMMAND_NUMBER(number, name, state) number,
+inline constexpr int16_t listed_numbers[] = {TEVO_COMMANDS(TEVO_COMMAND_NUMBER)};
+#undef TEVO_COMMAND_NUMBER
+
+constexpr bool numbered_in_order() {
+  for (std::size_t i = 0; i < std::size(listed_numbers); ++i) {
+    if (listed_numbers[i] != static_cast<int16_t>(i)) return false;
+  }
+  return true;
+}
+}  // namespace detail
+
+// The table is indexed by number, so the list must run 0, 1, 2, ... without a gap.
+static_assert(detail::numbered_in_order(), "the command list must be numbered 0, 1, 2, ...");
+
+inline constexpr int count = static_cast<int>(std::size(detail::listed_numbers));
+static_assert(count == 145, "the command numbers are fixed: 0 to 144");
 
 }  // namespace tevo::cmd

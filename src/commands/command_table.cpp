@@ -1,155 +1,36 @@
 #include "commands/command_table.h"
 
+#include "commands/command_list.h"
 #include "commands/handlers.h"
+#include "editor/feedback.h"
+#include "platform/cp932.h"
 
 namespace tevo {
 
-constinit const std::array<CommandEntry, cmd::count> command_table = {{
-    {0, "CursorUp", CursorUp},
-    {1, "CursorDown", CursorDown},
-    {2, "CursorRight", CursorRight},
-    {3, "CursorLeft", CursorLeft},
-    {4, "WordRight", WordRight},
-    {5, "WordLeft", WordLeft},
-    {6, "ScrollDown", ScrollDown},
-    {7, "ScrollUp", ScrollUp},
-    {8, "ScreenForward", ScreenForward},
-    {9, "ScreenBack", ScreenBack},
-    {10, "AutoScrollForward", AutoScrollForward},
-    {11, "AutoScrollBack", AutoScrollBack},
-    {12, "DeleteLeft", DeleteLeft},
-    {13, "DeleteChar", DeleteChar},
-    {14, "ShortTextRegister", ShortTextRegister},
-    {15, "ShortTextSelect", ShortTextSelect},
-    {16, "ShortTextKey", ShortTextKey},
-    {17, "InsertToggle", InsertToggle},
-    {18, "NewLine", NewLine},
-    {19, "SplitLine", SplitLine},
-    {20, "Nothing20", Nothing20},
-    {21, "DeleteToLineStart", DeleteToLineStart},
-    {22, "DeleteToLineEnd", DeleteToLineEnd},
-    {23, "DeleteWord", DeleteWord},
-    {24, "DeleteLine", DeleteLine},
-    {25, "InsertLine", InsertLine},
-    {26, "DeletePages", DeletePages},
-    {27, "LineStart", LineStart},
-    {28, "LineEnd", LineEnd},
-    {29, "PageTop", PageTop},
-    {30, "PageBottom", PageBottom},
-    {31, "PageTopBottom", PageTopBottom},
-    {32, "ScreenEnd", ScreenEnd},
-    {33, "DocumentTop", DocumentTop},
-    {34, "DocumentEnd", DocumentEnd},
-    {35, "TitleBack", TitleBack},
-    {36, "TitleForward", TitleForward},
-    {37, "ParagraphBack", ParagraphBack},
-    {38, "ParagraphForward", ParagraphForward},
-    {39, "BlockMark", BlockMark},
-    {40, "Search", Search},
-    {41, "SearchSetFromWord", SearchSetFromWord},
-    {42, "SearchBackward", SearchBackward},
-    {43, "SearchForward", SearchForward},
-    {44, "Replace", Replace},
-    {45, "InsertCopyString", InsertCopyString},
-    {46, "CopyStringPrompt", CopyStringPrompt},
-    {47, "CheckText", CheckText},
-    {48, "DictionarySearchA", DictionarySearchA},
-    {49, "DictionarySearchB", DictionarySearchB},
-    {50, "DictionarySearchC", DictionarySearchC},
-    {51, "FileSearchScreen", FileSearchScreen},
-    {52, "FileSearchToFile", FileSearchToFile},
-    {53, "FileSearchPrint", FileSearchPrint},
-    {54, "DictionaryUseNote", DictionaryUseNote},
-    {55, "DictionaryUseMemo", DictionaryUseMemo},
-    {56, "DictionaryUseBoth", DictionaryUseBoth},
-    {57, "DictionaryRegister", DictionaryRegister},
-    {58, "TabStopToggle", TabStopToggle},
-    {59, "TabForward", TabForward},
-    {60, "TabRulerToggle", TabRulerToggle},
-    {61, "TabIndent", TabIndent},
-    {62, "AlignLeft", AlignLeft},
-    {63, "AlignCenter", AlignCenter},
-    {64, "AlignRight", AlignRight},
-    {65, "GotoPage", GotoPage},
-    {66, "GotoLine", GotoLine},
-    {67, "LineMemoryStore", LineMemoryStore},
-    {68, "LineMemoryRecall", LineMemoryRecall},
-    {69, "LineMemoryClear", LineMemoryClear},
-    {70, "DeletedRestore", DeletedRestore},
-    {71, "DeletedClear", DeletedClear},
-    {72, "DuplicateLine", DuplicateLine},
-    {73, "PositionSave", PositionSave},
-    {74, "PositionSwap", PositionSwap},
-    {75, "MacroRecord", MacroRecord},
-    {76, "MacroPlay", MacroPlay},
-    {77, "WordWrapToggle", WordWrapToggle},
-    {78, "PageNumbersAdd", PageNumbersAdd},
-    {79, "PageNumbersDelete", PageNumbersDelete},
-    {80, "LineNumbersToggle", LineNumbersToggle},
-    {81, "GraphicGuideToggle", GraphicGuideToggle},
-    {82, "FaceToggle", FaceToggle},
-    {83, "DisplayBraille", DisplayBraille},
-    {84, "DisplayKana", DisplayKana},
-    {85, "DisplayToggle", DisplayToggle},
-    {86, "DisplayNabccKanaToggle", DisplayNabccKanaToggle},
-    {87, "DisplayKatakana", DisplayKatakana},
-    {88, "KanaTypeToggle", KanaTypeToggle},
-    {89, "DisplayNabcc", DisplayNabcc},
-    {90, "Grade2Cycle", Grade2Cycle},
-    {91, "ReadOnlyToggle", ReadOnlyToggle},
-    {92, "BuzzerToggle", BuzzerToggle},
-    {93, "ScreenLinesToggle", ScreenLinesToggle},
-    {94, "SpeechDeviceSelect", SpeechDeviceSelect},
-    {95, "SpeechToggle", SpeechToggle},
-    {96, "EchoCharLineToggle", EchoCharLineToggle},
-    {97, "BreathToggle", BreathToggle},
-    {98, "SkipReadToggle", SkipReadToggle},
-    {99, "ReadModeMenu", ReadModeMenu},
-    {100, "ReadModeBraille", ReadModeBraille},
-    {101, "ReadModeKanaBraille", ReadModeKanaBraille},
-    {102, "ReadModeKana", ReadModeKana},
-    {103, "PageLineReadToggle", PageLineReadToggle},
-    {104, "SpeechSpeed", SpeechSpeed},
-    {105, "StatusReport", StatusReport},
-    {106, "SpeakPosition", SpeakPosition},
-    {107, "ReadChar", ReadChar},
-    {108, "TypingEchoToggle", TypingEchoToggle},
-    {109, "ReadWord", ReadWord},
-    {110, "ReadLine", ReadLine},
-    {111, "ReadLineToCursor", ReadLineToCursor},
-    {112, "ReadLineFromCursor", ReadLineFromCursor},
-    {113, "ReadAloudScreen", ReadAloudScreen},
-    {114, "ReadAloudPage", ReadAloudPage},
-    {115, "ReadAloudDocument", ReadAloudDocument},
-    {116, "ReadAloudToCursor", ReadAloudToCursor},
-    {117, "ReadAloudFromCursor", ReadAloudFromCursor},
-    {118, "ReadAloudPages", ReadAloudPages},
-    {119, "PinModeCycle", PinModeCycle},
-    {120, "PinShowLine", PinShowLine},
-    {121, "PinNextLine", PinNextLine},
-    {122, "PinPreviousLine", PinPreviousLine},
-    {123, "PinScrollBack", PinScrollBack},
-    {124, "PinScrollForward", PinScrollForward},
-    {125, "LinkOutput", LinkOutput},
-    {126, "ContentsTool", ContentsTool},
-    {127, "SiblingTool", SiblingTool},
-    {128, "Save", Save},
-    {129, "KanaWriteOut", KanaWriteOut},
-    {130, "InsertFile", InsertFile},
-    {131, "WriteOut", WriteOut},
-    {132, "FileDelete", FileDelete},
-    {133, "Catalog", Catalog},
-    {134, "InputModeToggle", InputModeToggle},
-    {135, "KanaRomajiToggle", KanaRomajiToggle},
-    {136, "InputModeCycle", InputModeCycle},
-    {137, "LineCountConversion", LineCountConversion},
-    {138, "Help", Help},
-    {139, "InputLevelCycle", InputLevelCycle},
-    {140, "Nothing140", Nothing140},
-    {141, "ModeMenu1", ModeMenu1},
-    {142, "ModeMenu2", ModeMenu2},
-    {143, "ModeMenu3", ModeMenu3},
-    {144, "FileMenu", FileMenu},
-}};
+void command_not_available(Editor& ed) {
+  refuse(ed, sj("ｺﾉ ｷ'ﾉｰﾜ ﾏ'ﾀﾞ ﾂｶｴﾏｾ*ﾝ"), sj("ｺﾉ ｷﾉｰﾜ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"), sj("この機能はまだ使えません"));
+}
+
+// The handlers of the commands that are not built yet. A command turned to BUILT in the list
+// gets its handler from its own file instead.
+#define TEVO_HANDLER_BUILT(name)
+#define TEVO_HANDLER_PENDING(name) \
+  void name(Editor& ed) {          \
+    command_not_available(ed);     \
+  }
+#define TEVO_COMMAND_HANDLER(number, name, state) TEVO_HANDLER_##state(name)
+TEVO_COMMANDS(TEVO_COMMAND_HANDLER)
+#undef TEVO_COMMAND_HANDLER
+#undef TEVO_HANDLER_PENDING
+#undef TEVO_HANDLER_BUILT
+
+#define TEVO_IS_BUILT_BUILT true
+#define TEVO_IS_BUILT_PENDING false
+#define TEVO_COMMAND_ENTRY(number, name, state) {number, #name, name, TEVO_IS_BUILT_##state},
+constinit const std::array<CommandEntry, cmd::count> command_table = {
+    {TEVO_COMMANDS(TEVO_COMMAND_ENTRY)}};
+#undef TEVO_COMMAND_ENTRY
+#undef TEVO_IS_BUILT_PENDING
+#undef TEVO_IS_BUILT_BUILT
 
 }  // namespace tevo

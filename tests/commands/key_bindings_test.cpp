@@ -7,6 +7,9 @@
 #include "commands/key_bindings.h"
 #include "editor/editor.h"
 #include "platform/cp932.h"
+#include "support/screen_dump.h"
+#include "support/test_editor.h"
+#include "ui/messages.h"
 
 namespace tevo {
 namespace {
@@ -104,6 +107,30 @@ TEST(CommandTable, EntryNHoldsCommandN) {
   RunCommand(ed, -1);  // numbers outside the table are ignored
   RunCommand(ed, cmd::count);
   RunCommand(ed, 0x7FFF);
+}
+
+// A key bound to a command that is not built yet must not do nothing: it beeps the error and
+// says so.
+TEST(CommandTable, EveryBoundKeyReachesABuiltCommandOrSaysItIsNotAvailable) {
+  std::set<int> pending;
+  for (const KeyBinding& b : key_bindings) {
+    const CommandEntry& e = command_table[static_cast<size_t>(b.command)];
+    if (e.built || !pending.insert(b.command).second) continue;
+    test::TestEditor t;
+    t.ed.settings.reversed_view = 1;  // keys act as listed
+    ASSERT_EQ(LookupCommand(t.ed, b.key), b.command) << std::hex << b.key;
+    RunCommand(t.ed, LookupCommand(t.ed, b.key));
+    EXPECT_EQ(t.speaker.beeps(), 3) << e.name;
+    EXPECT_EQ(test::screen_row(t.screen, message_row(t.ed)), "この機能はまだ使えません") << e.name;
+    EXPECT_FALSE(t.ed.loop.guide_refresh) << e.name << ": the message must stay on its line";
+  }
+  // The commands without a key (reached from menus) say the same when not built.
+  for (int n : {cmd::ReadModeMenu, cmd::KanaRomajiToggle}) {
+    if (command_table[static_cast<size_t>(n)].built) continue;
+    test::TestEditor t;
+    RunCommand(t.ed, n);
+    EXPECT_EQ(t.speaker.beeps(), 3) << n;
+  }
 }
 
 TEST(FunctionKeyLabels, EveryLabelIsSixBytesOfText) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "commands/command_table.h"
 #include "commands/handlers.h"
 #include "platform/cp932.h"
 #include "platform/keyboard.h"
@@ -123,7 +124,11 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'P', 0xBE, 9, left},
       {'Q', 0xC0, 10, "編集を終了しますか [Y/N]"},
       {'C', 0xBF, 0, "頁削除"},
-      {'A', 0xC1, 0, kMenu},  // the level changes, the menu keeps reading
+      // The level changes and the menu keeps reading; until the level command is built it
+      // says it is not available, and the menu still keeps reading.
+      {'A', 0xC1, 0,
+       command_table[cmd::InputLevelCycle].built ? std::string(kMenu)
+                                                 : std::string("この機能はまだ使えません")},
       {'Z', 0, 0, left},
       {'+', 0, 0, kMenu},
   };

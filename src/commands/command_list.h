@@ -1,0 +1,164 @@
+#pragma once
+
+// Every editor command, one line each: X(number, name, state). The numbers are fixed (menus,
+// the key macro, the braille field editor and the key map refer to commands by number) and
+// run 0, 1, 2, ... in this order. The name is the handler's name and the name of the
+// command's number in `cmd::`.
+//
+// State BUILT: the handler `void Name(Editor&)` is defined in the file of its subsystem.
+// State PENDING: the command is not built yet; its key beeps and says so (command_table.cpp
+// makes the handler). Building a command means writing its handler and turning its line to
+// BUILT; nothing else needs to change.
+//
+// The numbers (command_numbers.h), the handler declarations (handlers.h) and the command table
+// (command_table.cpp) are all made from this list.
+
+// clang-format off
+#define TEVO_COMMANDS(X) \
+  X(0, CursorUp, BUILT) \
+  X(1, CursorDown, BUILT) \
+  X(2, CursorRight, BUILT) \
+  X(3, CursorLeft, BUILT) \
+  X(4, WordRight, BUILT) \
+  X(5, WordLeft, BUILT) \
+  X(6, ScrollDown, BUILT) \
+  X(7, ScrollUp, BUILT) \
+  X(8, ScreenForward, BUILT) \
+  X(9, ScreenBack, BUILT) \
+  X(10, AutoScrollForward, BUILT) \
+  X(11, AutoScrollBack, BUILT) \
+  X(12, DeleteLeft, BUILT) \
+  X(13, DeleteChar, BUILT) \
+  X(14, ShortTextRegister, PENDING) \
+  X(15, ShortTextSelect, PENDING) \
+  X(16, ShortTextKey, BUILT) \
+  X(17, InsertToggle, BUILT) \
+  X(18, NewLine, BUILT) \
+  X(19, SplitLine, BUILT) \
+  X(20, Nothing20, BUILT) \
+  X(21, DeleteToLineStart, BUILT) \
+  X(22, DeleteToLineEnd, BUILT) \
+  X(23, DeleteWord, BUILT) \
+  X(24, DeleteLine, BUILT) \
+  X(25, InsertLine, BUILT) \
+  X(26, DeletePages, BUILT) \
+  X(27, LineStart, BUILT) \
+  X(28, LineEnd, BUILT) \
+  X(29, PageTop, BUILT) \
+  X(30, PageBottom, BUILT) \
+  X(31, PageTopBottom, BUILT) \
+  X(32, ScreenEnd, BUILT) \
+  X(33, DocumentTop, BUILT) \
+  X(34, DocumentEnd, BUILT) \
+  X(35, TitleBack, BUILT) \
+  X(36, TitleForward, BUILT) \
+  X(37, ParagraphBack, BUILT) \
+  X(38, ParagraphForward, BUILT) \
+  X(39, BlockMark, BUILT) \
+  X(40, Search, PENDING) \
+  X(41, SearchSetFromWord, PENDING) \
+  X(42, SearchBackward, PENDING) \
+  X(43, SearchForward, PENDING) \
+  X(44, Replace, PENDING) \
+  X(45, InsertCopyString, PENDING) \
+  X(46, CopyStringPrompt, PENDING) \
+  X(47, CheckText, PENDING) \
+  X(48, DictionarySearchA, PENDING) \
+  X(49, DictionarySearchB, PENDING) \
+  X(50, DictionarySearchC, PENDING) \
+  X(51, FileSearchScreen, PENDING) \
+  X(52, FileSearchToFile, PENDING) \
+  X(53, FileSearchPrint, PENDING) \
+  X(54, DictionaryUseNote, PENDING) \
+  X(55, DictionaryUseMemo, PENDING) \
+  X(56, DictionaryUseBoth, PENDING) \
+  X(57, DictionaryRegister, PENDING) \
+  X(58, TabStopToggle, BUILT) \
+  X(59, TabForward, BUILT) \
+  X(60, TabRulerToggle, PENDING) \
+  X(61, TabIndent, BUILT) \
+  X(62, AlignLeft, BUILT) \
+  X(63, AlignCenter, BUILT) \
+  X(64, AlignRight, BUILT) \
+  X(65, GotoPage, BUILT) \
+  X(66, GotoLine, BUILT) \
+  X(67, LineMemoryStore, BUILT) \
+  X(68, LineMemoryRecall, BUILT) \
+  X(69, LineMemoryClear, BUILT) \
+  X(70, DeletedRestore, BUILT) \
+  X(71, DeletedClear, BUILT) \
+  X(72, DuplicateLine, BUILT) \
+  X(73, PositionSave, BUILT) \
+  X(74, PositionSwap, BUILT) \
+  X(75, MacroRecord, BUILT) \
+  X(76, MacroPlay, BUILT) \
+  X(77, WordWrapToggle, PENDING) \
+  X(78, PageNumbersAdd, BUILT) \
+  X(79, PageNumbersDelete, BUILT) \
+  X(80, LineNumbersToggle, PENDING) \
+  X(81, GraphicGuideToggle, PENDING) \
+  X(82, FaceToggle, PENDING) \
+  X(83, DisplayBraille, BUILT) \
+  X(84, DisplayKana, BUILT) \
+  X(85, DisplayToggle, BUILT) \
+  X(86, DisplayNabccKanaToggle, PENDING) \
+  X(87, DisplayKatakana, PENDING) \
+  X(88, KanaTypeToggle, PENDING) \
+  X(89, DisplayNabcc, PENDING) \
+  X(90, Grade2Cycle, PENDING) \
+  X(91, ReadOnlyToggle, PENDING) \
+  X(92, BuzzerToggle, PENDING) \
+  X(93, ScreenLinesToggle, PENDING) \
+  X(94, SpeechDeviceSelect, PENDING) \
+  X(95, SpeechToggle, PENDING) \
+  X(96, EchoCharLineToggle, PENDING) \
+  X(97, BreathToggle, PENDING) \
+  X(98, SkipReadToggle, PENDING) \
+  X(99, ReadModeMenu, PENDING) \
+  X(100, ReadModeBraille, PENDING) \
+  X(101, ReadModeKanaBraille, PENDING) \
+  X(102, ReadModeKana, PENDING) \
+  X(103, PageLineReadToggle, PENDING) \
+  X(104, SpeechSpeed, PENDING) \
+  X(105, StatusReport, PENDING) \
+  X(106, SpeakPosition, PENDING) \
+  X(107, ReadChar, PENDING) \
+  X(108, TypingEchoToggle, PENDING) \
+  X(109, ReadWord, PENDING) \
+  X(110, ReadLine, PENDING) \
+  X(111, ReadLineToCursor, PENDING) \
+  X(112, ReadLineFromCursor, PENDING) \
+  X(113, ReadAloudScreen, PENDING) \
+  X(114, ReadAloudPage, PENDING) \
+  X(115, ReadAloudDocument, PENDING) \
+  X(116, ReadAloudToCursor, PENDING) \
+  X(117, ReadAloudFromCursor, PENDING) \
+  X(118, ReadAloudPages, PENDING) \
+  X(119, PinModeCycle, PENDING) \
+  X(120, PinShowLine, PENDING) \
+  X(121, PinNextLine, PENDING) \
+  X(122, PinPreviousLine, PENDING) \
+  X(123, PinScrollBack, PENDING) \
+  X(124, PinScrollForward, PENDING) \
+  X(125, LinkOutput, PENDING) \
+  X(126, ContentsTool, PENDING) \
+  X(127, SiblingTool, PENDING) \
+  X(128, Save, BUILT) \
+  X(129, KanaWriteOut, PENDING) \
+  X(130, InsertFile, BUILT) \
+  X(131, WriteOut, BUILT) \
+  X(132, FileDelete, BUILT) \
+  X(133, Catalog, PENDING) \
+  X(134, InputModeToggle, PENDING) \
+  X(135, KanaRomajiToggle, PENDING) \
+  X(136, InputModeCycle, PENDING) \
+  X(137, LineCountConversion, BUILT) \
+  X(138, Help, PENDING) \
+  X(139, InputLevelCycle, PENDING) \
+  X(140, Nothing140, BUILT) \
+  X(141, ModeMenu1, PENDING) \
+  X(142, ModeMenu2, PENDING) \
+  X(143, ModeMenu3, PENDING) \
+  X(144, FileMenu, BUILT)
+
+// clang-format on
