@@ -23,4 +23,7 @@ int resolve_file_name(Editor& ed, std::string& path, int purpose);
 // Answers the resolution's answer: 1 usable, 0 not.
 int select_file(Editor& ed, const std::string& name);
 
+// The purpose's label and "ファイル名：" from column 1 of the message line, which is cleared.
+void show_name_label(Editor& ed, int purpose);
+
 }  // namespace tevo

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "files/ask_file_name.h"
 #include "files/file_messages.h"
-#include "files/filer_keys.h"
-#include "files/filer_messages.h"
+#include "files/filer_tables.h"
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"

@@ -1,9 +1,34 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "files/filer_state.h"
 
 namespace tevo {
 
 struct Editor;
+
+// The mark shown for a character of a name that has no CP932 form.
+inline constexpr std::string_view kNameReplacement = "\x81\xAC";  // 〓
+
+// A name of the file system (UTF-8, or bytes of no encoding) in CP932 for showing and
+// speaking: each character without a CP932 form, and each byte that is not UTF-8, becomes the
+// replacement mark.
+std::string display_name(std::string_view host_name);
+
+// The text cut to at most `columns` columns at a character boundary; when something was cut,
+// its last column becomes "~" so that the cut shows.
+std::string shorten_name(std::string_view cp932, int columns);
+
+// The grid texts: a directory as "<" name ">", the parent as "<..>", a file as its name in 8
+// columns and its extension (with the dot) in 5; always 13 columns.
+std::string directory_text(std::string_view display);
+std::string file_text(std::string_view display);
+
+// The entries for a directory-search result: `name` is the name the search gives, `host_name`
+// the file system's own.
+FilerEntry make_directory_entry(std::string_view name, std::string_view host_name);
+FilerEntry make_file_entry(std::string_view name, std::string_view host_name);
 
 // What list_files found.
 inline constexpr int kListNothing = 0;   // no entry at all for a wild card
@@ -23,5 +48,11 @@ void normalize_path(Editor& ed, std::string& path);
 // no extension was typed. Dot files and anything but directories and regular files are never
 // listed. A plain name that matches one file alone is completed to it.
 int list_files(Editor& ed, std::string& path, int purpose);
+
+// Around a prompt after which the caller must be back where it was: save_directory remembers
+// the current drive and its directory; restore_directory makes them current again when that
+// drive is ready for reading (otherwise nothing changes).
+void save_directory(Editor& ed);
+void restore_directory(Editor& ed);
 
 }  // namespace tevo

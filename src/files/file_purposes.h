@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace tevo {
 
@@ -19,6 +22,18 @@ inline constexpr FilePurpose kFilePurposes[] = {
     {"製版", "ｾｰﾊﾝ"},      {"検索", "ｹﾝｻｸ"},  {"辞書", "ｼﾞｼｮ"}, {"HELP", "ﾍﾙﾌﾟ"},
 };
 inline constexpr int kFilePurposeCount = 16;
+
+// The colour of the file selector's header and footer rows by purpose
+// (text attributes).
+inline constexpr std::array<uint8_t, 16> kPurposeColours = {
+    0xE1, 0xE1, 0xC1, 0xE1, 0xE1, 0x61, 0x81, 0xA1, 0xC1, 0xE1, 0xE1, 0xA1, 0xA1, 0xC1, 0x81, 0x81,
+};
+
+// The purpose's label ("編集", "削除", ...) and spoken word, CP932.
+std::string purpose_label(int purpose);
+std::string purpose_word(int purpose);
+// The colour of the selector's header and footer rows for the purpose.
+uint8_t purpose_colour(int purpose);
 
 // The extensions given to a name typed without one.
 inline constexpr const char* kDefaultExtensions[] = {".$T$", ".DEF", ".PRF", ".TDF", ".BAK",

@@ -7,9 +7,7 @@
 #include "files/drive_select.h"
 #include "files/file_listing.h"
 #include "files/file_messages.h"
-#include "files/filer_grid.h"
-#include "files/filer_messages.h"
-#include "files/filer_tables.h"
+#include "files/file_purposes.h"
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "speech/speech.h"
@@ -235,6 +233,33 @@ struct Filer {
 };
 
 }  // namespace
+
+int filer_move(FilerAction action, int index, int count) {
+  if (count <= 0) return 0;
+  const int column = index % kFilerColumns;
+  const int last_row = (count - 1) / kFilerColumns;
+  switch (action) {
+    case FilerAction::right:
+      return index + 1 < count ? index + 1 : 0;
+    case FilerAction::left:
+      return index > 0 ? index - 1 : count - 1;
+    case FilerAction::down:
+      return index + kFilerColumns < count ? index + kFilerColumns : column;
+    case FilerAction::up: {
+      if (index >= kFilerColumns) return index - kFilerColumns;
+      const int bottom = last_row * kFilerColumns + column;
+      if (bottom < count) return bottom;
+      return last_row > 0 ? bottom - kFilerColumns : index;
+    }
+    default:
+      return index;
+  }
+}
+
+void report_no_file_found(Editor& ed) {
+  message3(ed, sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾﾝ"), sj("ファイルが見つかりません"));
+  ReadFreshChar(ed);
+}
 
 int run_filer(Editor& ed, std::string& path, int purpose) {
   Filer filer{ed, path, purpose};

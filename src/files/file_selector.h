@@ -1,9 +1,28 @@
 #pragma once
 #include <string>
 
+#include "files/filer_tables.h"
+
 namespace tevo {
 
 struct Editor;
+
+// The file selector's grid: five columns of 16 screen columns; entry i of a screen stands in
+// grid row i / 5 and grid column i % 5.
+inline constexpr int kFilerColumns = 5;
+inline constexpr int kFilerColumnWidth = 16;
+
+// Screen place (from 0) of entry i of the shown screen.
+constexpr int filer_entry_row(int i) {
+  return 1 + i / kFilerColumns;
+}
+constexpr int filer_entry_column(int i) {
+  return 2 + kFilerColumnWidth * (i % kFilerColumns);
+}
+
+// The entry the cursor moves to from `index` among `count` entries (count > 0) for the four
+// cursor actions; every move wraps around inside the grid. Other actions keep the index.
+int filer_move(FilerAction action, int index, int count);
 
 // The file selector over the listing in ed.filer.list: a grid of five columns walked with the
 // cursor keys, each entry read out as the cursor lands on it. RETURN on a directory lists it,
@@ -17,5 +36,9 @@ int run_filer(Editor& ed, std::string& path, int purpose);
 // Draws the first screen of the listing again (the header in the purpose's colour), as the
 // selector showed it, without reading a key.
 void draw_filer_list(Editor& ed, int purpose);
+
+// "ファイルが見つかりません" in its three forms, then a wait for a key: nothing matched a wild
+// card, or a drive holds no entries.
+void report_no_file_found(Editor& ed);
 
 }  // namespace tevo

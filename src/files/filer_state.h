@@ -1,11 +1,24 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "files/filer_entry.h"
 #include "platform/dos_path.h"
 
 namespace tevo {
+
+// One directory or file listed by the file selector. The text is what the grid shows (13
+// columns of CP932); the name is the entry's real name, by which it is opened, so that a name
+// shortened or not convertible for display is still found.
+struct FilerEntry {
+  std::string text;
+  std::string name;     // the name as the directory search gives it (the extension included)
+  std::string display;  // the whole name in CP932, as it is spoken
+  uint16_t state = 0;   // kEntryFile, kEntryMarked or kEntryDirectory
+};
+
+inline constexpr uint16_t kEntryFile = 0, kEntryMarked = 1, kEntryDirectory = 2;
+inline constexpr int kEntryColumns = 13;
 
 // The entries of the last listing: directories first, then files. It stays filled after the
 // file-name prompt returns, so that a caller that let the user mark files can take them from

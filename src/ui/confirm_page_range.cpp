@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/editor.h"
-#include "files/page_range_field.h"
+#include "files/page_range_dialog.h"
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "speech/speech.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/handlers.h"
-#include "files/file_commands.h"
+#include "files/file_delete.h"
 #include "files/filer_fixture.h"
 
 namespace tevo {

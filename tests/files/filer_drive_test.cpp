@@ -9,7 +9,6 @@
 #include "files/file_listing.h"
 #include "files/file_selector.h"
 #include "files/filer_fixture.h"
-#include "files/saved_directory.h"
 
 namespace tevo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/filer_entry.h"
-#include "files/filer_grid.h"
+#include "files/file_listing.h"
+#include "files/file_selector.h"
 #include "platform/cp932.h"
 
 namespace tevo {

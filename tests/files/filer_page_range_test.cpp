@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/page_range_field.h"
+#include "files/page_range_dialog.h"
 #include "platform/cp932.h"
 #include "support/test_editor.h"
 

@@ -1,14 +1,15 @@
 // The file-name prompt of every purpose and the resolution of what was typed: a plain name is
 // completed with the purpose's extensions, a directory or a wild card opens the file selector.
+#include "files/ask_file_name.h"
+
 #include <string>
 
 #include "editor/editor.h"
-#include "files/ask_file_name.h"
 #include "files/drive_check.h"
 #include "files/drive_select.h"
 #include "files/file_listing.h"
+#include "files/file_purposes.h"
 #include "files/file_selector.h"
-#include "files/filer_messages.h"
 #include "files/input_save_name.h"
 #include "files/load_data_file.h"
 #include "platform/cp932.h"
@@ -86,6 +87,16 @@ void restore_after_prompt(Editor& ed) {
 }
 
 }  // namespace
+
+void show_name_label(Editor& ed, int purpose) {
+  clear_message_line(ed);
+  const std::string label = purpose_label(purpose) + sj("ファイル名：");
+  write_clipped(ed, message_row(ed), 0, label, message_colour(ed));
+  auto& screen = *ed.platform.screen;
+  screen.cursor_row = message_row(ed);
+  screen.cursor_column = static_cast<int>(label.size());
+  screen.attribute = message_colour(ed);
+}
 
 int resolve_file_name(Editor& ed, std::string& path, int purpose) {
   platform::Dos& dos = *ed.platform.dos;

@@ -7,7 +7,7 @@
 #include "editor/line_list.h"
 #include "files/document_context.h"
 #include "files/load_data_file.h"
-#include "files/page_range_field.h"
+#include "files/page_range_dialog.h"
 #include "files/save_document.h"
 #include "ui/screen.h"
 
