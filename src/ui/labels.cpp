@@ -7,7 +7,6 @@
 #include "platform/cp932.h"
 #include "speech/speech.h"
 #include "ui/colours.h"
-#include "ui/keyboard_label_row.h"
 #include "ui/screen_row.h"
 #include "ui/text_routines.h"
 

@@ -28,6 +28,8 @@ void show_labels(Editor& ed, int set);
 inline void draw_labels(Editor& ed, int set) {
   show_labels(ed, set);
 }
+// The function-key label row follows the shift keys: set 0 plain, 1 SHIFT, 2 CTRL, 3 GRPH.
+void show_shift_labels(Editor& ed, int set);
 // The label set for a shift modifier of a key code: 08h GRPH (or SHIFT with CTRL), FEh SHIFT,
 // FDh CTRL, anything else the plain set.
 int label_set_for_modifier(uint8_t modifier);
