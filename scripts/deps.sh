@@ -3,7 +3,7 @@
 # With --fuzz: the clang toolchain for the libFuzzer targets.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libvterm-dev tmux)
+          libvterm-dev tmux liblouis-bin)
 if [ "${1:-}" = "--fuzz" ]; then packages=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -128,4 +128,6 @@ TEST(EditorKitty, AParagraphLongerThanALineWrapsAtAWord) {
 }  // namespace
 }  // namespace tevo::test
 
+#else
+TEVO_SKIPPED_WITHOUT_VTERM(EditorKitty)
 #endif

@@ -89,6 +89,8 @@ TEST(VtermTerminalTest, ReadsAChildsScreenAndAnswersItsQueries) {
   ASSERT_TRUE(t.wait_exit(5000, &status));
   EXPECT_TRUE(WIFEXITED(status));
 }
+#else
+TEVO_SKIPPED_WITHOUT_VTERM(VtermTerminalTest)
 #endif
 
 }  // namespace

@@ -129,6 +129,8 @@ TEST(KeytestE2E, KittyPressesAndReleasesMakeChords) {
   EXPECT_NE(k.term.output().rfind("\x1b[<u"), std::string::npos);
   EXPECT_FALSE(k.term.alt_screen());
 }
+#else
+TEVO_SKIPPED_WITHOUT_VTERM(KeytestWithKitty)
 #endif
 
 }  // namespace

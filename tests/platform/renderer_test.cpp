@@ -18,23 +18,6 @@ std::string glyph(uint8_t cell) {
   return {static_cast<char>(kGlyphLead), static_cast<char>(glyph_trail(cell))};
 }
 
-// A screen glyph drawn the way the editor draws them: three pattern rows a dot, faint points
-// under missing dots with the braille font.
-GlyphBitmap glyph_bitmap(uint8_t dots, bool faint) {
-  GlyphBitmap g{};
-  for (int k = 0; k < 3; ++k) {
-    const int top = 4 * k + 3;
-    if (faint) g[top + 1] |= 0x0410;
-    if (dots & (1 << k)) {
-      g[top] |= 0x0600, g[top + 1] |= 0x0F00, g[top + 2] |= 0x0600;
-    }
-    if (dots & (1 << (k + 3))) {
-      g[top] |= 0x0030, g[top + 1] |= 0x0078, g[top + 2] |= 0x0030;
-    }
-  }
-  return g;
-}
-
 TEST(RendererTest, NothingChangedWritesNothing) {
   TextScreen screen;
   std::string written;
@@ -155,6 +138,23 @@ TEST(RendererTest, TerminalsDrawingAmbiguousCharactersWideNeverDrift) {
 #if TEVO_HAVE_VTERM
 
 using test::VtermTerminal;
+
+// A screen glyph drawn the way the editor draws them: three pattern rows a dot, faint points
+// under missing dots with the braille font.
+GlyphBitmap glyph_bitmap(uint8_t dots, bool faint) {
+  GlyphBitmap g{};
+  for (int k = 0; k < 3; ++k) {
+    const int top = 4 * k + 3;
+    if (faint) g[top + 1] |= 0x0410;
+    if (dots & (1 << k)) {
+      g[top] |= 0x0600, g[top + 1] |= 0x0F00, g[top + 2] |= 0x0600;
+    }
+    if (dots & (1 << (k + 3))) {
+      g[top] |= 0x0030, g[top + 1] |= 0x0078, g[top + 2] |= 0x0030;
+    }
+  }
+  return g;
+}
 
 // Checks every cell of the emulated terminal against the text screen.
 void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
@@ -426,6 +426,8 @@ TEST_F(RenderedTest, LostTerminalContentsAreDrawnAgain) {
   expect_shows(screen, term);
 }
 
+#else
+TEVO_SKIPPED_WITHOUT_VTERM(RenderedTest)
 #endif
 
 }  // namespace

@@ -22,26 +22,6 @@
 namespace tevo::platform {
 namespace {
 
-// Child side helpers: the child may not use gtest, only plain calls.
-char read_byte() {
-  char b = 0;
-  while (::read(0, &b, 1) != 1) {
-  }
-  return b;
-}
-
-bool wait_wake(const Terminal& t, int ms) {
-  pollfd pfd{t.wake_fd(), POLLIN, 0};
-  int r;
-  do r = ::poll(&pfd, 1, ms);  // a signal interrupts the poll after filling the pipe
-  while (r < 0 && errno == EINTR);
-  return r == 1;
-}
-
-void say(Terminal& t, const std::string& s) {
-  t.write(s + "\r\n");
-}
-
 TEST(TerminalTest, RefusesWhatIsNotATerminal) {
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
@@ -61,6 +41,26 @@ TEST(TerminalTest, RefusesWhatIsNotATerminal) {
 #if TEVO_HAVE_VTERM
 
 using test::VtermTerminal;
+
+// Child side helpers: the child may not use gtest, only plain calls.
+char read_byte() {
+  char b = 0;
+  while (::read(0, &b, 1) != 1) {
+  }
+  return b;
+}
+
+bool wait_wake(const Terminal& t, int ms) {
+  pollfd pfd{t.wake_fd(), POLLIN, 0};
+  int r;
+  do r = ::poll(&pfd, 1, ms);  // a signal interrupts the poll after filling the pipe
+  while (r < 0 && errno == EINTR);
+  return r == 1;
+}
+
+void say(Terminal& t, const std::string& s) {
+  t.write(s + "\r\n");
+}
 
 TEST(TerminalTest, RawModeAlternateScreenAndBackAgain) {
   VtermTerminal term;
@@ -299,6 +299,8 @@ TEST(TerminalTest, SpeakerRingsTheTerminalBellAndTonesNeverHoldLong) {
   ASSERT_TRUE(term.wait_exit());
 }
 
+#else
+TEVO_SKIPPED_WITHOUT_VTERM(TerminalTest)
 #endif
 
 }  // namespace

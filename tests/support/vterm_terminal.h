@@ -98,4 +98,15 @@ class VtermTerminal {
 
 }  // namespace tevo::test
 
+#else
+
+#include <gtest/gtest.h>
+
+// Stands in for a group of tests that need the emulator, so that a build without libvterm says
+// they were skipped instead of leaving them out without a word.
+#define TEVO_SKIPPED_WITHOUT_VTERM(suite)                               \
+  TEST(suite, NeedsLibvterm) {                                          \
+    GTEST_SKIP() << "libvterm is not installed: " #suite " is skipped"; \
+  }
+
 #endif
