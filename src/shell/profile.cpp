@@ -1,11 +1,12 @@
 #include "shell/profile.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/editor.h"
 #include "shell/decimal.h"
 #include "shell/settings_io.h"
-#include "shell/word_split.h"
 
 namespace tevo {
 namespace {
@@ -21,6 +22,19 @@ bool on_ready_drive(std::string_view name) {
 int at_least_one(std::string_view word) {
   long v = read_decimal(word);
   return v < 1 ? 1 : static_cast<int>(v);
+}
+
+// The words of `line` between any runs of the `delimiters`.
+std::vector<std::string_view> split_words(std::string_view line, std::string_view delimiters) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while ((i = line.find_first_not_of(delimiters, i)) != std::string_view::npos) {
+    size_t end = line.find_first_of(delimiters, i);
+    if (end == std::string_view::npos) end = line.size();
+    words.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return words;
 }
 
 }  // namespace

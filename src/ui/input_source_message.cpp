@@ -3,8 +3,8 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "platform/keyboard.h"
+#include "ui/keyboard_input.h"
 #include "ui/messages.h"
-#include "ui/text_input_mode.h"
 
 namespace tevo {
 

@@ -7,7 +7,6 @@
 #include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
 #include "ui/messages.h"
-#include "ui/text_input_mode.h"
 
 namespace tevo {
 namespace {

@@ -371,4 +371,9 @@ int stop_key_poll(Editor& ed) {
   return result;
 }
 
+void apply_text_input_mode(Editor& ed) {
+  if (ed.platform.keyboard == nullptr) return;
+  ed.platform.keyboard->set_text_input(ed.settings.text_input != 0);
+}
+
 }  // namespace tevo

@@ -29,6 +29,10 @@ InputResult ReadSixKeyInput(Editor& ed);
 // Loads the dot keys of `keyboard_type` and announces the layout.
 void SetKeyboardLayout(Editor& ed);
 
+// Tells the keyboard whether romaji or kana text input is on, so that an input method gets the
+// terminal's plain key reporting; call wherever text_input changes.
+void apply_text_input_mode(Editor& ed);
+
 // The parts of the readers, for the text-input reader and the tests.
 
 // The shift modifier from the matrix: GRPH (or SHIFT and CTRL) 08h, SHIFT FEh, CTRL FDh, else 0.

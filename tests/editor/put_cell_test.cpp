@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/put_cell.h"
+#include "editor/typed_cell.h"
 #include "support/document_builder.h"
 
 namespace tevo {
