@@ -2,8 +2,8 @@
 
 #include "editor/editor.h"
 #include "editor/line_text.h"
-#include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -17,19 +17,18 @@ void double_beep_if_asked(Editor& ed) {
 }
 
 void say(Editor& ed, std::string_view spoken, std::string_view plain) {
-  if (ed.edit.quiet) return;
-  if (!spoken.empty()) speak_message(ed, spoken);
-  if (!plain.empty()) link_message(ed, plain);
+  send_message(ed,
+               {.spoken = std::string(spoken), .plain = std::string(plain), .quiet_inside = true});
 }
 
 void show_and_hold(Editor& ed, std::string_view display) {
-  show_message(ed, display);
-  ed.loop.guide_refresh = false;
+  send_message(ed, {.display = std::string(display), .hold = true});
 }
 
 void refuse(Editor& ed, std::string_view spoken, std::string_view plain, std::string_view display) {
-  error_message3(ed, spoken, plain, display);
-  ed.loop.guide_refresh = false;
+  refuse(ed, Message{.spoken = std::string(spoken),
+                     .plain = std::string(plain),
+                     .display = std::string(display)});
 }
 
 void announce_position_change(Editor& ed) {

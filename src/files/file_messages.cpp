@@ -2,8 +2,7 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -13,12 +12,13 @@ const FileMessageText& text_of(FileMessage m) {
   return kFileMessageTexts[static_cast<int>(m)];
 }
 
-void announce(Editor& ed, const FileMessageText& t, std::string_view path) {
-  if (t.signal == 3) beep_three(ed);
-  if (t.signal == 2 && ed.settings.beep_on_messages) beep_twice(ed);
-  if (t.name_first) speak_message(ed, path);
-  speak_message(ed, sj(t.spoken));
-  link_message(ed, with_path(sj(t.plain), path, std::string::npos));
+// The three forms with the path put in; `room` is what the display form may take.
+Message message_of(const FileMessageText& t, std::string_view path, size_t room) {
+  return {.spoken =
+              t.name_first ? SpokenForm{std::string(path), sj(t.spoken)} : SpokenForm(sj(t.spoken)),
+          .plain = with_path(sj(t.plain), path, std::string::npos),
+          .display = with_path(sj(t.display), path, room),
+          .beep = t.beep};
 }
 
 }  // namespace
@@ -45,16 +45,12 @@ std::string with_path(std::string_view format, std::string_view path, size_t roo
 }
 
 void file_report(Editor& ed, FileMessage message, std::string_view path) {
-  const FileMessageText& t = text_of(message);
-  announce(ed, t, path);
-  pause_for_key(ed, with_path(sj(t.display), path, kMessageBytes));
+  report(ed, message_of(text_of(message), path, kMessageBytes));
 }
 
 int file_question(Editor& ed, FileMessage message, std::string_view path, int mode) {
-  const FileMessageText& t = text_of(message);
-  announce(ed, t, path);
   // Room is left for the answer keys the question adds.
-  return ask_yes_no(ed, mode, with_path(sj(t.display), path, kMessageBytes - 8));
+  return ask(ed, message_of(text_of(message), path, kMessageBytes - 8), mode);
 }
 
 }  // namespace tevo

@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "editor/editor.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/colours.h"
+#include "ui/message_route.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
 #include "ui/tones.h"
@@ -86,15 +85,17 @@ uint8_t pause_for_key(Editor& ed, std::string_view display) {
 
 void message3(Editor& ed, std::string_view spoken, std::string_view plain,
               std::string_view display) {
-  if (!spoken.empty()) speak_message(ed, spoken);
-  if (!plain.empty()) link_message(ed, plain);
-  if (!display.empty()) show_message(ed, display);
+  send_message(ed, {.spoken = std::string(spoken),
+                    .plain = std::string(plain),
+                    .display = std::string(display)});
 }
 
 void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
                     std::string_view display) {
-  beep_three(ed);
-  message3(ed, spoken, plain, display);
+  send_message(ed, {.spoken = std::string(spoken),
+                    .plain = std::string(plain),
+                    .display = std::string(display),
+                    .beep = Beep::error});
 }
 
 void beep_once(Editor& ed) {

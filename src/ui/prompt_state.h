@@ -1,8 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/keyboard.h"
 
 namespace tevo {
+
+// Where the message route sends the spoken and plain forms. Empty: to speak_message and
+// link_message; tests put capture sinks here.
+struct MessageSinks {
+  std::function<void(std::string_view spoken)> speech;
+  std::function<void(std::string_view plain)> link;
+};
 
 // State of the prompts: key definitions, line input, message line.
 struct PromptState {
@@ -21,6 +31,8 @@ struct PromptState {
   // The message line sits this many rows below the guide line's row (the dictionary screen
   // moves it down while it shows results).
   int message_row_offset = 0;
+
+  MessageSinks sinks;
 };
 
 }  // namespace tevo
