@@ -205,15 +205,13 @@ void GotoLine(Editor& ed) {
 }
 
 void PositionSave(Editor& ed) {
-  DocumentState& doc = ed.doc;
-  doc.saved_position = SavedPosition{doc.current_line_no, doc.top_line, doc.current_line,
-                                     doc.cursor_column, doc.cursor_row};
+  save_position(ed);
 }
 
 void PositionSwap(Editor& ed) {
   DocumentState& doc = ed.doc;
   const SavedPosition back = doc.saved_position;
-  PositionSave(ed);
+  save_position(ed);
   // The line is found again by its number: the record may have gone since.
   doc.cursor_column = back.column;
   doc.cursor_row = back.row;

@@ -27,6 +27,12 @@ void walk_to(Editor& ed, long target) {
 
 }  // namespace
 
+void save_position(Editor& ed) {
+  DocumentState& doc = ed.doc;
+  doc.saved_position = SavedPosition{doc.current_line_no, doc.top_line, doc.current_line,
+                                     doc.cursor_column, doc.cursor_row};
+}
+
 void go_to_line(Editor& ed, long n) {
   DocumentState& doc = ed.doc;
   if (doc.first_line == nullptr) return;

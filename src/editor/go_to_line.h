@@ -4,6 +4,9 @@ namespace tevo {
 
 struct Editor;
 
+// Remembers where the cursor is (line, top line of the screen, column, row) for a later
+// return to it.
+void save_position(Editor& ed);
 // Puts the cursor on line n (never on the empty end line) and arranges the screen around it;
 // a number at or past the line count goes to the last line of the page at the end instead,
 // column 1.

@@ -5,6 +5,7 @@
 #include "commands/handlers.h"
 #include "editor/editor.h"
 #include "editor/feedback.h"
+#include "editor/go_to_line.h"
 #include "editor/line_text.h"
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
@@ -67,7 +68,7 @@ void report_not_found(Editor& ed, LineKind kind) {
 
 bool jump_to_line_kind(Editor& ed, LineKind kind, bool forward) {
   DocumentState& doc = ed.doc;
-  PositionSave(ed);
+  save_position(ed);
   const SavedPosition start = doc.saved_position;
   const char* text = doc.current_line->text;
   const int first = trimmed_length(text) > 0 ? leading_blanks(text) + 1 : 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "commands/handlers.h"
 #include "editor/cursor_moves.h"
 #include "editor/editor.h"
 #include "editor/go_to_line.h"
@@ -69,7 +68,7 @@ void first_draw(Editor& ed, bool initial) {
   doc.cursor_row = doc.cursor_column = 1;
   doc.top_line = doc.current_line = doc.first_line;
   doc.current_line_no = 1;
-  PositionSave(ed);
+  save_position(ed);
   page_line_step(ed, 1, StepDirection::down, true);
   if (initial && ed.shell.profile_position_pending) {
     doc.cursor_column = std::clamp(ed.settings.profile_column, 1, ed.settings.cells_per_line);
