@@ -11,6 +11,14 @@ void command_not_available(Editor& ed) {
   refuse(ed, sj("ｺﾉ ｷ'ﾉｰﾜ ﾏ'ﾀﾞ ﾂｶｴﾏｾ*ﾝ"), sj("ｺﾉ ｷﾉｰﾜ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"), sj("この機能はまだ使えません"));
 }
 
+// Commands that do nothing on purpose. NFER acts only while it is held during a chord (a
+// short-text call); alone it is no command. Blocks are not marked in this editor; the key is
+// kept so that it does nothing quietly.
+void ShortTextKey(Editor&) {}
+void Nothing20(Editor&) {}
+void BlockMark(Editor&) {}
+void Nothing140(Editor&) {}
+
 // The handlers of the commands that are not built yet. A command turned to BUILT in the list
 // gets its handler from its own file instead.
 #define TEVO_HANDLER_BUILT(name)

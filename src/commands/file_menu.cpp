@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
+#include "commands/command_table.h"
 #include "commands/file_menu_keys.h"
-#include "commands/file_menu_seams.h"
 #include "commands/handlers.h"
 #include "editor/editor.h"
 #include "files/open_document.h"
@@ -16,6 +16,8 @@
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/screen.h"
+
+// The file commands: the file menu (ESC) and saving (f1).
 
 namespace tevo {
 namespace {
@@ -73,10 +75,10 @@ After run(Editor& ed, FileMenuAction action) {
       Catalog(ed);
       return After::leave_speaking;
     case FileMenuAction::dos_shell:
-      dos_shell(ed);
+      command_not_available(ed);  // no shell escape yet
       return After::leave_speaking;
     case FileMenuAction::print:
-      print_menu(ed);
+      command_not_available(ed);  // no printing yet
       return After::leave;
     case FileMenuAction::quit:
       return confirm_quit(ed, sj("編集")) ? After::leave : After::menu;
@@ -104,6 +106,10 @@ After run(Editor& ed, FileMenuAction action) {
 }
 
 }  // namespace
+
+void Save(Editor& ed) {
+  save_command(ed);
+}
 
 void FileMenu(Editor& ed) {
   // ESC while speech is still being spoken only silences it.

@@ -1,7 +1,93 @@
+#include <string>
+
 #include "commands/handlers.h"
+#include "editor/editor.h"
 #include "editor/page_operations.h"
+#include "platform/cp932.h"
+#include "serial/link.h"
+#include "speech/speech.h"
+#include "ui/line_input.h"
+#include "ui/messages.h"
+
+// The commands over whole pages: deleting a range of pages, the automatic page numbers, and
+// a new number of lines per page.
 
 namespace tevo {
+namespace {
+
+constexpr int kFieldColumn = 17;  // from 0: inside the brackets of the prompt
+
+int field_number(const std::string& field) {
+  int value = 0;
+  for (const char c : field) {
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void refuse(Editor& ed, const char* spoken, const char* display, const char* plain) {
+  speak_message(ed, sj(spoken));
+  show_message(ed, sj(display));
+  link_message(ed, sj(plain));
+}
+
+// Whether the document, its deleted lines and the page-number lines it needs at n lines a page
+// stay within the store.
+bool fits(const Editor& ed, int n) {
+  const DocumentState& d = ed.doc;
+  const long lines = ed.settings.lines_per_page;
+  const long pages = d.line_count / lines;
+  const long text_lines = d.line_count - pages;
+  const long needed = text_lines / (n - 1) + 1;
+  return d.line_count + d.deleted_count + needed - pages < d.line_capacity;
+}
+
+}  // namespace
+
+void LineCountConversion(Editor& ed) {
+  const bool beeps = ed.settings.beep_on_messages != 0;
+  clear_message_line(ed);
+  if (beeps) beep_once(ed);
+  if (ed.doc.store_overflowed || ed.settings.ink_only_view) {
+    refuse(ed, "ﾍﾝｼｭｰ ﾌｶﾉ ﾀﾒ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "編集不可のため変換できません。", "ﾍﾝｼｭｰ ﾌｶ ﾍﾝｶﾝﾃﾞｷﾏｾﾝ");
+    return;
+  }
+  const int current = ed.settings.lines_per_page;
+  int n = current;
+  for (;;) {
+    if (n < 10 || n > 99) n = 22;
+    std::string field = format_text("%2d", n);
+    const std::string said = format_text(sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝ %s").c_str(), field.c_str());
+    speak_message(ed, said);
+    link_message(ed, said);
+    show_message(ed, sj("行数変換 新行数 [  ] ESC:中止"));
+    auto& screen = *ed.platform.screen;
+    screen.cursor_row = message_row(ed);
+    screen.cursor_column = kFieldColumn;
+    const uint8_t key = LineInput(ed, field, true, 1);
+    if (key == kKeyEsc) break;
+    n = field_number(field);
+    if (key != kKeyReturn) continue;
+    if (n == current) break;
+    if (n < 5 || n > 99) {
+      beep_three(ed);
+      continue;
+    }
+    if (!fits(ed, n)) {
+      refuse(ed, "ｷﾞｮｰｶﾞ ｱﾌﾚﾙﾉﾃﾞ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "変換不可、行があふれます。", "ｷﾞｮｰｶﾞ ｱﾌﾚﾏｽ");
+      break;
+    }
+    speak_message(ed, format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n));
+    const int answer = ask_yes_no(
+        ed, 2, format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n));
+    if (answer == -1) break;
+    if (answer == 1) {
+      convert_lines_per_page(ed, n);
+      break;
+    }
+  }
+  if (beeps) beep_twice(ed);
+}
 
 void DeletePages(Editor& ed) {
   delete_pages(ed);

@@ -6,11 +6,19 @@
 #include "editor/editor.h"
 #include "editor/feedback.h"
 #include "editor/go_to_line.h"
+#include "editor/line_kind_jump.h"
 #include "editor/line_text.h"
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
+#include "speech/speech.h"
 #include "ui/ask_number.h"
+#include "ui/keyboard_input.h"
 #include "ui/messages.h"
+#include "ui/status_line.h"
+
+// The cursor moves: by cell, word, line, screen and page, to the ends of the line, page,
+// screen and document, to title lines and paragraph starts, continuous scrolling, and the
+// remembered position.
 
 namespace tevo {
 namespace {
@@ -35,6 +43,64 @@ void move_by_screen(Editor& ed, int direction) {
   }
   go_to_line(ed, target);
   beep_if_asked(ed);
+}
+
+// The prompt of the go-to commands below the message line: a number of up to `width` digits
+// from 1 to below `beyond`, typed after the label (UTF-8 literals). False on ESC.
+bool ask_target(Editor& ed, int& value, int width, const char* label, const char* spoken,
+                long beyond) {
+  NumberField field;
+  field.label_column = 1;
+  field.input_column = 11;
+  field.value = &value;
+  field.width = width;
+  field.label = sj(label);
+  field.spoken = sj(spoken);
+  field.plain = field.spoken;
+  field.lowest = 1;
+  field.beyond = static_cast<int>(std::min<long>(beyond, 100000));
+  return ask_number(ed, field, message_row(ed) + 1) == 1;
+}
+
+inline constexpr size_t kWordFlushAbove = 25;  // queued speech bytes a word read discards
+
+// A blank here is a blank cell, the end of the text or the area after it.
+bool blank_at(const Editor& ed, int column) {
+  return cell_at_column(ed.doc.current_line, column) == kBlankCell;
+}
+
+void speak_word_here(Editor& ed) {
+  if (ed.settings.speech_device == 0) return;
+  if (ed.settings.read_skip && speech_queued_bytes(ed) > kWordFlushAbove) speech_flush(ed);
+  ReadWord(ed);
+}
+
+inline constexpr uint32_t kScrollStepMs = 400;
+
+// Scrolls line by line until a key other than a speed digit is pressed or `at_end` holds.
+// Page-number lines are not stepped over and the guide is off meanwhile.
+template <typename Scroll, typename AtEnd>
+void auto_scroll(Editor& ed, Scroll scroll, AtEnd at_end) {
+  EditState& edit = ed.edit;
+  beep_if_asked(ed);
+  clear_message_line(ed);
+  const int guide = ed.settings.guide_line;
+  ed.settings.guide_line = 0;
+  edit.page_skip_off = true;
+  for (;;) {
+    const uint16_t key = PollKey(ed);
+    if (key >= '0' && key <= '9') {
+      edit.auto_scroll_speed = key - '0';
+    } else if (key != 0) {
+      break;
+    }
+    show_status(ed);
+    scroll(ed);
+    ed.platform.clock->sleep_ms(static_cast<uint32_t>(9 - edit.auto_scroll_speed) * kScrollStepMs);
+    if (at_end(ed)) break;
+  }
+  edit.page_skip_off = false;
+  ed.settings.guide_line = guide;
 }
 
 }  // namespace
@@ -168,17 +234,7 @@ void DocumentEnd(Editor& ed) {
 void GotoPage(Editor& ed) {
   const long pages = ed.doc.line_count / std::max(1, ed.settings.lines_per_page) + 1;
   int page = 0;
-  NumberField field;
-  field.label_column = 1;
-  field.input_column = 11;
-  field.value = &page;
-  field.width = 4;
-  field.label = sj("頁番号 ? ");
-  field.spoken = sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰ ");
-  field.plain = sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰ ");
-  field.lowest = 1;
-  field.beyond = static_cast<int>(std::min<long>(pages + 1, 100000));
-  if (ask_number(ed, field, message_row(ed) + 1) == 1) {
+  if (ask_target(ed, page, 4, "頁番号 ? ", "ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰ ", pages + 1)) {
     go_to_page_start(ed, page);
     say(ed, format_text(sj("%s'ﾆ ｲﾄﾞｰ ").c_str(), std::to_string(page).c_str()));
     redraw_text_rows(ed);
@@ -188,17 +244,7 @@ void GotoPage(Editor& ed) {
 
 void GotoLine(Editor& ed) {
   int line = 0;
-  NumberField field;
-  field.label_column = 1;
-  field.input_column = 11;
-  field.value = &line;
-  field.width = 5;
-  field.label = sj("行番号 ? ");
-  field.spoken = sj("ｷﾞｮｰ ﾊﾞﾝｺﾞｰ ");
-  field.plain = sj("ｷﾞｮｰ ﾊﾞﾝｺﾞｰ ");
-  field.lowest = 1;
-  field.beyond = static_cast<int>(std::min<long>(ed.doc.line_count + 1, 100000));
-  if (ask_number(ed, field, message_row(ed) + 1) == 1) {
+  if (ask_target(ed, line, 5, "行番号 ? ", "ｷﾞｮｰ ﾊﾞﾝｺﾞｰ ", ed.doc.line_count + 1)) {
     say(ed, format_text(sj("%s'ﾆ ｲﾄﾞｰ").c_str(), std::to_string(line).c_str()));
     go_to_line(ed, line);
   }
@@ -216,6 +262,79 @@ void PositionSwap(Editor& ed) {
   doc.cursor_column = back.column;
   doc.cursor_row = back.row;
   go_to_line(ed, back.line_no);
+}
+
+void WordRight(Editor& ed) {
+  DocumentState& doc = ed.doc;
+  const int cells = ed.settings.cells_per_line;
+  int column = doc.cursor_column;
+  while (column <= cells && !blank_at(ed, column)) ++column;
+  while (column <= cells && blank_at(ed, column)) ++column;
+  if (column > cells) {
+    doc.cursor_column = 1;
+    CursorDown(ed);
+    beep_once(ed);
+    announce_move_now(ed);
+  } else {
+    doc.cursor_column = column;
+  }
+  speak_word_here(ed);
+}
+
+void WordLeft(Editor& ed) {
+  DocumentState& doc = ed.doc;
+  int column = doc.cursor_column - 1;
+  if (column <= 1 && doc.current_line == doc.first_line) {
+    doc.cursor_column = 1;
+    beep_twice(ed);
+    return;
+  }
+  const LineRecord* const was = doc.current_line;
+  if (column <= 0) {
+    CursorUp(ed);
+    beep_once(ed);
+    column = ed.settings.cells_per_line;
+  }
+  while (column >= 1 && blank_at(ed, column)) --column;
+  if (column < 1) {
+    column = 1;
+  } else {
+    while (column >= 1 && !blank_at(ed, column)) --column;
+    ++column;
+  }
+  doc.cursor_column = column;
+  if (doc.current_line != was) announce_move_now(ed);
+  speak_word_here(ed);
+}
+
+void AutoScrollForward(Editor& ed) {
+  if (ed.doc.current_line == ed.doc.last_line) return;
+  auto_scroll(ed, scroll_text_up,
+              [](const Editor& e) { return e.doc.current_line->next == e.doc.last_line; });
+  page_line_step(ed, ed.doc.current_line_no, StepDirection::down, false);
+  redraw_text_rows(ed);
+  double_beep_if_asked(ed);
+}
+
+void AutoScrollBack(Editor& ed) {
+  auto_scroll(ed, scroll_text_down,
+              [](const Editor& e) { return e.doc.top_line == e.doc.first_line; });
+  page_line_step(ed, ed.doc.current_line_no, StepDirection::up, false);
+  redraw_text_rows(ed);
+  double_beep_if_asked(ed);
+}
+
+void TitleBack(Editor& ed) {
+  jump_to_line_kind(ed, LineKind::title, false);
+}
+void TitleForward(Editor& ed) {
+  jump_to_line_kind(ed, LineKind::title, true);
+}
+void ParagraphBack(Editor& ed) {
+  jump_to_line_kind(ed, LineKind::paragraph_start, false);
+}
+void ParagraphForward(Editor& ed) {
+  jump_to_line_kind(ed, LineKind::paragraph_start, true);
 }
 
 }  // namespace tevo
