@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.no_underline = b / 18 % 2;
   s.cells_per_line = b & 0x80 ? 65 : 32;
   ed->translate.reading_aloud = (b & 0x40) != 0;
-  ed->translate.output_purpose = a & 0x80 ? 7 : 0;
+  ed->translate.output_purpose =
+      a & 0x80 ? tevo::FilePurpose::kana_text : tevo::FilePurpose::editing;
   ed->translate.no_end_marker = (a & 0x40) != 0;
 
   // Twice, so that what one line leaves behind meets the next.

@@ -26,7 +26,6 @@ namespace tevo {
 namespace {
 
 constexpr int kFieldWidth = 63;
-constexpr int kPurposeEdit = 0, kPurposeContentsTool = 6;
 constexpr int kStartUpHintRow = 22;
 
 // The name in the field: up to a tab, without the blanks around it. Names on Linux may hold
@@ -88,7 +87,7 @@ void restore_after_prompt(Editor& ed) {
 
 }  // namespace
 
-void show_name_label(Editor& ed, int purpose) {
+void show_name_label(Editor& ed, FilePurpose purpose) {
   clear_message_line(ed);
   const std::string label = purpose_label(purpose) + sj("ファイル名：");
   write_clipped(ed, message_row(ed), 0, label, message_colour(ed));
@@ -98,7 +97,7 @@ void show_name_label(Editor& ed, int purpose) {
   screen.attribute = message_colour(ed);
 }
 
-int resolve_file_name(Editor& ed, std::string& path, int purpose) {
+int resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose) {
   platform::Dos& dos = *ed.platform.dos;
   sanitize_file_name(path);
   const int given = path.size() >= 2 && path[1] == ':' ? platform::drive_of(path) : -1;
@@ -144,12 +143,12 @@ int resolve_file_name(Editor& ed, std::string& path, int purpose) {
 
 int select_file(Editor& ed, const std::string& name) {
   std::string path = name;
-  if (resolve_file_name(ed, path, kPurposeEdit) != 1) return 0;
+  if (resolve_file_name(ed, path, FilePurpose::editing) != 1) return 0;
   load_data_file(ed, path, kLoadNormal);
   return 1;
 }
 
-int ask_file_name(Editor& ed, std::string& name, int purpose) {
+int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
   const bool beeps = ed.settings.beep_on_messages != 0;
   clear_message_line(ed);
   int start = 1;
@@ -188,7 +187,7 @@ int ask_file_name(Editor& ed, std::string& name, int purpose) {
       }
     }
     if (beeps) beep_twice(ed);
-    if (purpose == kPurposeContentsTool && holds_tool_options(field)) {
+    if (purpose == FilePurpose::contents && holds_tool_options(field)) {
       name = typed_name(field);
       return 1;
     }

@@ -60,7 +60,7 @@ void run_header_tool(Editor& ed, const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-void show_catalog_listing(Editor& ed, const std::string& path, int purpose, uint8_t key) {
+void show_catalog_listing(Editor& ed, const std::string& path, FilePurpose purpose, uint8_t key) {
   const std::string said = sj("ﾍｯﾀﾞｰ ｼﾞｮｰﾎｰ");
   speak_message(ed, said);
   link_message(ed, said);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/file_purposes.h"
+
 namespace tevo {
 
 struct Editor;
@@ -10,7 +12,7 @@ struct Editor;
 // made by the header tool GRUN of the program's directory. `key` is the mode's digit, or HELP
 // (EDh) to choose the mode from a list first. The tool gets its arguments as an argument
 // vector, never through a shell; when it is not there, that is reported and nothing runs.
-void show_catalog_listing(Editor& ed, const std::string& path, int purpose, uint8_t key);
+void show_catalog_listing(Editor& ed, const std::string& path, FilePurpose purpose, uint8_t key);
 
 // The header tool's name in the program's directory.
 inline constexpr const char* kHeaderTool = "GRUN";

@@ -26,7 +26,7 @@ std::string wide_letter(int d) {
   return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }
 
-void draw_drives(Editor& ed, int purpose, int n, int cursor) {
+void draw_drives(Editor& ed, FilePurpose purpose, int n, int cursor) {
   const int row = message_row(ed);
   const uint8_t colour = purpose_colour(purpose);
   write_clipped(ed, row, 0, std::string(80, '='), colour);
@@ -41,7 +41,7 @@ void draw_drives(Editor& ed, int purpose, int n, int cursor) {
 
 }  // namespace
 
-int select_drive(Editor& ed, std::string& path, int purpose) {
+int select_drive(Editor& ed, std::string& path, FilePurpose purpose) {
   platform::Dos& dos = *ed.platform.dos;
   const platform::PathParts kept = platform::split_path(path);
   const int n = std::clamp(ed.shell.drive_count, 1, kMaxOfferedDrives);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "files/file_purposes.h"
+
 namespace tevo {
 
 struct Editor;
@@ -9,7 +11,7 @@ struct Editor;
 // with right and left (or the notetaker's keys) or set by typing a letter; RETURN takes the
 // drive when it is ready. The path keeps its name and extension and is listed on the new
 // drive. Answers 0 after ESC, 1 when the new drive has entries to show, -1 when it has none.
-int select_drive(Editor& ed, std::string& path, int purpose);
+int select_drive(Editor& ed, std::string& path, FilePurpose purpose);
 
 // The drives the selection offers: drive_count, at most 20.
 inline constexpr int kMaxOfferedDrives = 20;

@@ -22,7 +22,6 @@
 namespace tevo {
 namespace {
 
-constexpr int kPurposeDelete = 5;
 // A question's text leaves room for its " [Y/N] " on the message line.
 constexpr size_t kQuestionRoom = 71;
 
@@ -70,14 +69,14 @@ void FileDelete(Editor& ed) {
   save_directory(ed);
   ed.filer.marking_enabled = true;
   std::string name;
-  if (ask_file_name(ed, name, kPurposeDelete) == 1) {
+  if (ask_file_name(ed, name, FilePurpose::deletion) == 1) {
     int count = 0;
     const FilerList& list = ed.filer.list;
     const bool any_marked =
         std::any_of(list.entries.begin(), list.entries.end(),
                     [](const FilerEntry& e) { return e.state == kEntryMarked; });
     if (any_marked || name.empty()) {
-      draw_filer_list(ed, kPurposeDelete);
+      draw_filer_list(ed, FilePurpose::deletion);
       // The marked files lie in the directory the selector ended in.
       const std::string directory = ed.filer.parts.drive + ed.filer.parts.dir;
       const std::vector<FilerEntry> entries = list.entries;

@@ -62,10 +62,10 @@ bool listed_before(const FilerEntry& a, const FilerEntry& b) {
   return a.name < b.name;
 }
 
-const std::array<std::string_view, 4>& extension_group(int purpose) {
+const std::array<std::string_view, 4>& extension_group(FilePurpose purpose) {
   for (const auto& g : kExtensionGroups)
     if (g.purpose == purpose) return g.extensions;
-  return kExtensionGroups.back().extensions;
+  return kOtherExtensions;
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void normalize_path(Editor& ed, std::string& path) {
   ed.filer.directory_text = parts.drive + current;
 }
 
-int list_files(Editor& ed, std::string& path, int purpose) {
+int list_files(Editor& ed, std::string& path, FilePurpose purpose) {
   normalize_path(ed, path);
   platform::Dos& dos = *ed.platform.dos;
   platform::PathParts parts = ed.filer.parts;

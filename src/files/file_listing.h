@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_purposes.h"
 #include "files/filer_state.h"
 
 namespace tevo {
@@ -47,7 +48,7 @@ void normalize_path(Editor& ed, std::string& path);
 // first), then the files that match, grouped by the purpose's extensions in their order when
 // no extension was typed. Dot files and anything but directories and regular files are never
 // listed. A plain name that matches one file alone is completed to it.
-int list_files(Editor& ed, std::string& path, int purpose);
+int list_files(Editor& ed, std::string& path, FilePurpose purpose);
 
 // Around a prompt after which the caller must be back where it was: save_directory remembers
 // the current drive and its directory; restore_directory makes them current again when that

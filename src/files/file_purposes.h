@@ -5,35 +5,63 @@
 
 namespace tevo {
 
-// What a file prompt asks a file for: the label shown before "ファイル名：" and the word
-// spoken. Indexed by the purpose number.
-struct FilePurpose {
+// What a file prompt asks a file for. The purpose chooses the label shown before "ファイル名：",
+// the word spoken, the colour of the selector and the extensions tried.
+enum class FilePurpose : uint8_t {
+  editing = 0,
+  saving = 1,
+  insertion = 2,
+  write_out = 3,
+  printing = 4,
+  deletion = 5,
+  contents = 6,  // the contents tool, which also takes options in place of a name
+  kana_text = 7,
+  catalog_copy = 8,
+  short_texts = 11,
+  plate_making = 12,
+  search = 13,
+  dictionary = 14,
+  help = 15,
+};
+
+// The label, spoken word and selector colour (header and footer rows, text attributes) of each
+// purpose, indexed by its value; 9 and 10 stand for no purpose.
+struct FilePurposeNames {
   const char* label;
   const char* spoken;
+  uint8_t colour;
 };
 
-inline constexpr int kFileForEditing = 0, kFileForSaving = 1, kFileForInsertion = 2;
-inline constexpr int kFileForWriteOut = 3, kFileForKanaText = 7;
+inline constexpr std::array<FilePurposeNames, 16> kFilePurposes = {{
+    {"編集", "ﾍﾝｼｭｰ", 0xE1},
+    {"保管", "ﾎｶﾝ", 0xE1},
+    {"差込", "ｻｼｺﾐ", 0xC1},
+    {"書出", "ｶｷﾀﾞｼ", 0xE1},
+    {"印刷", "ｲﾝｻﾂ", 0xE1},
+    {"削除", "ｻｸｼﾞｮ", 0x61},
+    {"目次", "ﾓｸｼﾞ", 0x81},
+    {"かな", "ｶﾅﾃｷｽﾄ", 0xA1},
+    {"複写", "ﾓｸﾛｸ ﾌｸｼｬ", 0xC1},
+    {"", "", 0xE1},
+    {"", "", 0xE1},
+    {"短文", "ﾀﾝﾌﾞﾝ", 0xA1},
+    {"製版", "ｾｰﾊﾝ", 0xA1},
+    {"検索", "ｹﾝｻｸ", 0xC1},
+    {"辞書", "ｼﾞｼｮ", 0x81},
+    {"HELP", "ﾍﾙﾌﾟ", 0x81},
+}};
 
-inline constexpr FilePurpose kFilePurposes[] = {
-    {"編集", "ﾍﾝｼｭｰ"},     {"保管", "ﾎｶﾝ"},   {"差込", "ｻｼｺﾐ"}, {"書出", "ｶｷﾀﾞｼ"},
-    {"印刷", "ｲﾝｻﾂ"},      {"削除", "ｻｸｼﾞｮ"}, {"目次", "ﾓｸｼﾞ"}, {"かな", "ｶﾅﾃｷｽﾄ"},
-    {"複写", "ﾓｸﾛｸ ﾌｸｼｬ"}, {"", ""},          {"", ""},         {"短文", "ﾀﾝﾌﾞﾝ"},
-    {"製版", "ｾｰﾊﾝ"},      {"検索", "ｹﾝｻｸ"},  {"辞書", "ｼﾞｼｮ"}, {"HELP", "ﾍﾙﾌﾟ"},
-};
-inline constexpr int kFilePurposeCount = 16;
-
-// The colour of the file selector's header and footer rows by purpose
-// (text attributes).
-inline constexpr std::array<uint8_t, 16> kPurposeColours = {
-    0xE1, 0xE1, 0xC1, 0xE1, 0xE1, 0x61, 0x81, 0xA1, 0xC1, 0xE1, 0xE1, 0xA1, 0xA1, 0xC1, 0x81, 0x81,
-};
+constexpr const FilePurposeNames& purpose_names(FilePurpose purpose) {
+  return kFilePurposes[static_cast<size_t>(purpose)];
+}
 
 // The purpose's label ("編集", "削除", ...) and spoken word, CP932.
-std::string purpose_label(int purpose);
-std::string purpose_word(int purpose);
+std::string purpose_label(FilePurpose purpose);
+std::string purpose_word(FilePurpose purpose);
 // The colour of the selector's header and footer rows for the purpose.
-uint8_t purpose_colour(int purpose);
+constexpr uint8_t purpose_colour(FilePurpose purpose) {
+  return purpose_names(purpose).colour;
+}
 
 // The extensions given to a name typed without one.
 inline constexpr const char* kDefaultExtensions[] = {".$T$", ".DEF", ".PRF", ".TDF", ".BAK",

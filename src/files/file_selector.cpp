@@ -28,7 +28,7 @@ bool is_file(const FilerEntry& e) {
 struct Filer {
   Editor& ed;
   std::string& path;
-  int purpose;
+  FilePurpose purpose;
   std::string start_pattern;  // the name and extension the selector was started with
   int cursor = 0;             // index into the whole list
 
@@ -261,12 +261,12 @@ void report_no_file_found(Editor& ed) {
   ReadFreshChar(ed);
 }
 
-int run_filer(Editor& ed, std::string& path, int purpose) {
+int run_filer(Editor& ed, std::string& path, FilePurpose purpose) {
   Filer filer{ed, path, purpose};
   return filer.run();
 }
 
-void draw_filer_list(Editor& ed, int purpose) {
+void draw_filer_list(Editor& ed, FilePurpose purpose) {
   std::string unused;
   Filer filer{ed, unused, purpose};
   filer.draw();

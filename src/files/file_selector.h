@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "files/file_purposes.h"
 #include "files/filer_tables.h"
 
 namespace tevo {
@@ -31,11 +32,11 @@ int filer_move(FilerAction action, int index, int count);
 // listing of a file. A directory with more entries than one screen is shown a screen at a
 // time: ROLL UP shows the next, ROLL DOWN the previous. Answers 1 when a file was chosen (the
 // path names it), 0 when the user cancelled.
-int run_filer(Editor& ed, std::string& path, int purpose);
+int run_filer(Editor& ed, std::string& path, FilePurpose purpose);
 
 // Draws the first screen of the listing again (the header in the purpose's colour), as the
 // selector showed it, without reading a key.
-void draw_filer_list(Editor& ed, int purpose);
+void draw_filer_list(Editor& ed, FilePurpose purpose);
 
 // "ファイルが見つかりません" in its three forms, then a wait for a key: nothing matched a wild
 // card, or a drive holds no entries.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/file_purposes.h"
+
 namespace tevo {
 
 // What a key does in the file selector.
@@ -81,20 +83,22 @@ constexpr FilerAction filer_action(uint8_t key) {
 
 // The extensions tried, in this order, for a name typed without one.
 struct ExtensionGroup {
-  int purpose;  // -1: every purpose not listed
+  FilePurpose purpose;
   std::array<std::string_view, 4> extensions;
 };
 
-inline constexpr std::array<ExtensionGroup, 5> kExtensionGroups = {{
-    {5, {".BAK", ".TVO", ".NAB", ".TXT"}},
-    {11, {".TDF"}},
-    {14, {".DIC"}},
-    {15, {".DOC"}},
-    {-1, {".TVO", ".NAB"}},
+inline constexpr std::array<ExtensionGroup, 4> kExtensionGroups = {{
+    {FilePurpose::deletion, {".BAK", ".TVO", ".NAB", ".TXT"}},
+    {FilePurpose::short_texts, {".TDF"}},
+    {FilePurpose::dictionary, {".DIC"}},
+    {FilePurpose::help, {".DOC"}},
 }};
+// Those of every purpose not listed.
+inline constexpr std::array<std::string_view, 4> kOtherExtensions = {".TVO", ".NAB"};
 
 // The purposes whose selector offers marking (printing, deletion, searching).
-inline constexpr std::array<int, 3> kMarkingPurposes = {4, 5, 13};
+inline constexpr std::array<FilePurpose, 3> kMarkingPurposes = {
+    FilePurpose::printing, FilePurpose::deletion, FilePurpose::search};
 
 // The attribute of the entry under the cursor (yellow, reversed).
 inline constexpr uint8_t kFilerCursorColour = 0xC5;

@@ -57,11 +57,11 @@ void sanitize_file_name(std::string& name) {
   }
 }
 
-int input_save_name(Editor& ed, int purpose) {
+int input_save_name(Editor& ed, FilePurpose purpose) {
   DocumentState& d = ed.doc;
-  const FilePurpose& p = kFilePurposes[purpose >= 0 && purpose < kFilePurposeCount ? purpose : 1];
+  const FilePurposeNames& p = purpose_names(purpose);
   const bool beeps = ed.settings.beep_on_messages != 0;
-  std::string field = field_for(purpose != kFileForEditing ? d.document_name : std::string());
+  std::string field = field_for(purpose != FilePurpose::editing ? d.document_name : std::string());
   std::string shown = field;  // what the field showed before the user edited it
   int start = 1;
   for (;;) {
@@ -103,7 +103,7 @@ int input_save_name(Editor& ed, int purpose) {
       continue;
     }
     if (parts.ext.empty()) {
-      const int ext = purpose == kFileForKanaText ? kExtText : kExtDataFile;
+      const int ext = purpose == FilePurpose::kana_text ? kExtText : kExtDataFile;
       parts.ext = platform::follow_case(parts.name, kDefaultExtensions[ext]);
     }
     d.document_name = platform::merge_path(parts);

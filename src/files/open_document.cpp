@@ -12,7 +12,7 @@ namespace tevo {
 int choose_and_load(Editor& ed) {
   for (;;) {
     std::string name;
-    if (!ask_file_name(ed, name, kFileForEditing)) return 0;
+    if (!ask_file_name(ed, name, FilePurpose::editing)) return 0;
     if (load_data_file(ed, name, kLoadNormal) == 1) return 1;
   }
 }
@@ -36,7 +36,7 @@ int open_document(Editor& ed) {
 
 int open_document_from_command_line(Editor& ed, const std::string& name) {
   std::string path = name;
-  if (!resolve_file_name(ed, path, kFileForEditing)) return 0;
+  if (!resolve_file_name(ed, path, FilePurpose::editing)) return 0;
   return load_data_file(ed, path, kLoadNormal);
 }
 

@@ -48,12 +48,11 @@ uint8_t edit_page(Editor& ed, int& page, int column, const char* spoken) {
   return key;
 }
 
-constexpr int kPurposeInsert = 2, kPurposeKanaWriteOut = 7;
 // A question's text leaves room for its " [Y/N] " on the message line.
 constexpr size_t kQuestionRoom = 71;
 
 // The name ends a blank before the page fields, so that they never hide its end.
-void show_name_line(Editor& ed, int purpose, const std::string& name) {
+void show_name_line(Editor& ed, FilePurpose purpose, const std::string& name) {
   show_name_label(ed, purpose);
   auto& screen = *ed.platform.screen;
   const int room = kPageRangeColumn - 1 - screen.cursor_column;
@@ -136,8 +135,8 @@ int edit_page_range(Editor& ed, int state, int& first, int& last) {
   }
 }
 
-int page_range_dialog(Editor& ed, int target_page, int purpose, std::string& name) {
-  const bool insertion = purpose == kPurposeInsert;
+int page_range_dialog(Editor& ed, int target_page, FilePurpose purpose, std::string& name) {
+  const bool insertion = purpose == FilePurpose::insertion;
   const bool beeps = ed.settings.beep_on_messages != 0;
   DocumentState& doc = ed.doc;
   name.clear();
@@ -151,9 +150,10 @@ int page_range_dialog(Editor& ed, int target_page, int purpose, std::string& nam
         if (beeps) beep_once(ed);
         int r = 0;
         if (insertion) {
-          r = ask_file_name(ed, name, kPurposeInsert);
+          r = ask_file_name(ed, name, FilePurpose::insertion);
         } else {
-          r = input_save_name(ed, purpose == kPurposeKanaWriteOut ? kPurposeKanaWriteOut : 3);
+          r = input_save_name(ed, purpose == FilePurpose::kana_text ? FilePurpose::kana_text
+                                                                    : FilePurpose::write_out);
           name = doc.document_name;
         }
         state = r == 1 ? kRangeFirst : kRangeAbandoned;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "files/file_purposes.h"
+
 namespace tevo {
 
 struct Editor;
@@ -26,11 +28,11 @@ inline constexpr int kPageRangeColumn = 44;
 int edit_page_range(Editor& ed, int state, int& first, int& last);
 
 // The dialog of insertion and write-out: the file name, then the page range, then the
-// question. `purpose` is 2 for an insertion before `target_page`, 3 for a write-out, 7 for a
-// write-out of kana text. The pages start as range_first_page and range_last_page and are
-// stored there on Yes. A write-out from beyond the document's last page is refused. Answers 1
-// confirmed (the name is the document_name for a write-out, `name` for an insertion), 0
-// abandoned.
-int page_range_dialog(Editor& ed, int target_page, int purpose, std::string& name);
+// question. `purpose` is insertion for an insertion before `target_page`, write_out for a
+// write-out, kana_text for a write-out of kana text. The pages start as range_first_page and
+// range_last_page and are stored there on Yes. A write-out from beyond the document's last page is
+// refused. Answers 1 confirmed (the name is the document_name for a write-out, `name` for an
+// insertion), 0 abandoned.
+int page_range_dialog(Editor& ed, int target_page, FilePurpose purpose, std::string& name);
 
 }  // namespace tevo

@@ -41,15 +41,15 @@ int check_write_protection(Editor& ed, std::string_view target) {
   return dos_call(ed, true, [&] { return dos.make_writable(target); }) == 0 ? 1 : 0;
 }
 
-int check_overwrite(Editor& ed, int purpose) {
+int check_overwrite(Editor& ed, FilePurpose purpose) {
   platform::Dos& dos = *ed.platform.dos;
   const std::string& name = ed.doc.document_name;
   const int given = platform::drive_of(name);
   if (given >= 0) dos.select_drive(given);
   const int drive = given >= 0 ? given : dos.current_drive();
   ed.files.resolved_drive = drive;
-  if (!ed.settings.confirm_overwrite && purpose != kFileForWriteOut &&
-      purpose != kFileForKanaText) {
+  if (!ed.settings.confirm_overwrite && purpose != FilePurpose::write_out &&
+      purpose != FilePurpose::kana_text) {
     return 1;
   }
   const platform::PathParts parts = platform::split_path(name);
@@ -70,8 +70,8 @@ void save_command(Editor& ed) {
                                              : ask_to_save(ed, FileMessage::save_question,
                                                            FileMessage::save_question_converted);
   if (answer == -1) return;
-  if (answer == 1 && !check_overwrite(ed, kFileForSaving)) return;
-  if (answer == 0 && !input_save_name(ed, kFileForSaving)) return;
+  if (answer == 1 && !check_overwrite(ed, FilePurpose::saving)) return;
+  if (answer == 0 && !input_save_name(ed, FilePurpose::saving)) return;
   d.document_modified = true;  // a save is forced even without changes
   save_document(ed);
 }
@@ -82,7 +82,7 @@ int ask_save_before_replace(Editor& ed) {
   const int answer =
       ask_to_save(ed, FileMessage::save_before_replace, FileMessage::save_before_replace_converted);
   if (answer != 1) return answer;
-  if (!check_overwrite(ed, kFileForSaving)) return -1;
+  if (!check_overwrite(ed, FilePurpose::saving)) return -1;
   // Changes that could not be saved keep the user with this document.
   return save_document(ed) ? 1 : -1;
 }
@@ -97,7 +97,7 @@ int ask_save_at_exit(Editor& ed) {
                                 format_text(sj("%s編集テキストを保管しますか").c_str(),
                                             d.lines_converted ? sj("行数変換あり ").c_str() : ""));
   if (answer != 1) return 1;
-  if (!check_overwrite(ed, kFileForSaving)) return 0;
+  if (!check_overwrite(ed, FilePurpose::saving)) return 0;
   return save_document(ed);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "files/file_purposes.h"
+
 namespace tevo {
 
 struct Editor;
@@ -9,11 +11,11 @@ struct Editor;
 // 1 go on (the target is missing, writable, or was made writable), 0 refused.
 int check_write_protection(Editor& ed, std::string_view target);
 
-// Before saving under document_name for a purpose (1 save, 3 write-out, 7 kana text): makes
+// Before saving under document_name for a purpose (saving, write_out, kana_text): makes
 // the name's drive current, and, when confirm_overwrite is on or the purpose writes a new file
 // (3, 7), checks the drive for writing and asks before an existing file is overwritten.
 // 1 go on, 0 refuse.
-int check_overwrite(Editor& ed, int purpose);
+int check_overwrite(Editor& ed, FilePurpose purpose);
 
 // File menu S and the Save command: asks whether to save under the document's name (yes),
 // under another name (no) or not at all (ESC), and saves even without changes.

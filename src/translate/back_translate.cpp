@@ -943,8 +943,7 @@ class Reader {
   void finish_line() {
     const auto& u = units_;
     out_.free_count = free_ > 0 ? free_ : 0;
-    int purpose = ts_.output_purpose;
-    if (purpose != kPurposeKanaText && purpose != kPurposePrint && purpose != kPurposeSearch) {
+    if (!leaves_out_line_end_fill(ts_.output_purpose)) {
       uint16_t fill = set_.cell_grid == 2 ? kana::braille_unit(' ')
                       : set_.no_underline ? u.symbol[static_cast<int>(Sym::kIdeoSpace)]
                                           : u.full_width['_' - 0x20];

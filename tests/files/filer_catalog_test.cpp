@@ -38,9 +38,9 @@ struct CatalogFixture : FilerFixture {
   // The selector on "*", with the keys.
   void select(std::string_view keys) {
     std::string path = "*";
-    list_files(ed, path, 0);
+    list_files(ed, path, FilePurpose::editing);
     type(keys);
-    run_filer(ed, path, 0);
+    run_filer(ed, path, FilePurpose::editing);
   }
 };
 

@@ -39,7 +39,7 @@ TEST(SelectDrive, MovesOverTheDrivesAndListsTheOneChosen) {
     DrivesFixture t;
     t.type(c.keys);
     std::string path = "*";
-    EXPECT_EQ(select_drive(t.ed, path, 0), c.result);
+    EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), c.result);
     EXPECT_EQ(path, c.path);
     EXPECT_EQ(t.speaker.beeps(), c.beeps);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
@@ -50,7 +50,7 @@ TEST(SelectDrive, ShowsTheDrivesAsWideLettersWithTheCursorReversed) {
   DrivesFixture t;
   t.type("\x1c");
   std::string path = "*";
-  EXPECT_THROW(select_drive(t.ed, path, 7), test::ScriptExhausted);
+  EXPECT_THROW(select_drive(t.ed, path, FilePurpose::kana_text), test::ScriptExhausted);
   EXPECT_EQ(t.row(23, 0, 27), "== ドライブ選択  Ａ Ｂ Ｃ =");
   EXPECT_EQ(t.screen.at(23, 0).attribute, 0xA1);  // the kana text's cyan
   EXPECT_EQ(t.screen.at(23, 20).attribute, 0xA1 | platform::attr::reverse);
@@ -62,10 +62,10 @@ TEST(SelectDrive, OffersTwentyDrivesAtMost) {
   std::ofstream(t.base + "/T/t.tvo") << "x";
   t.type("u");  // U: is not offered
   std::string path = "*";
-  EXPECT_THROW(select_drive(t.ed, path, 0), test::ScriptExhausted);
+  EXPECT_THROW(select_drive(t.ed, path, FilePurpose::editing), test::ScriptExhausted);
   EXPECT_EQ(t.row(23, 74, 80), "Ｔ ===");
   t.type("t\r");
-  EXPECT_EQ(select_drive(t.ed, path, 0), 1);
+  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), 1);
   EXPECT_EQ(path, "T:/*");
 }
 
@@ -76,7 +76,7 @@ TEST(SelectDrive, ADriveThatIsNotReadyKeepsTheSelectionOpen) {
       "c\r\x1b"
       "b\r");  // C: not ready: give up at its message, then B:
   std::string path = "*";
-  EXPECT_EQ(select_drive(t.ed, path, 0), 1);
+  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), 1);
   EXPECT_EQ(path, "B:/*");
 }
 
@@ -97,7 +97,7 @@ TEST(SelectDrive, FromThePromptAndTheSelector) {
     DrivesFixture t;
     t.type(c.keys);
     std::string name;
-    EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
+    EXPECT_EQ(ask_file_name(t.ed, name, FilePurpose::editing), c.result);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
   }

@@ -22,37 +22,51 @@ std::vector<std::string> listed(const Editor& ed) {
 }
 
 TEST(ListFiles, FindsWhatEachTypedNameMeans) {
+  constexpr FilePurpose kEdit = FilePurpose::editing, kDelete = FilePurpose::deletion;
   const std::string long_name(FilerFixture::kLongName);
   struct Case {
     std::string typed;
-    int purpose, result;
+    FilePurpose purpose;
+    int result;
     std::string path;
     std::vector<std::string> entries;
   } cases[] = {
       // .TVO files come before .NAB files, in any case
-      {"book", 0, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
-      {"other", 0, kListOneFile, "A:/Other.TVO", {"<sub>", "Other.TVO"}},
-      {"OTHER.tvo", 0, kListOneFile, "A:/OTHER.tvo", {"<sub>", "Other.TVO"}},
-      {"*.XYZ", 0, kListSelector, "A:/*.XYZ", {"<sub>"}},  // directories only
-      {"sub/*.XYZ", 0, kListSelector, "A:/sub/*.XYZ", {"<..>"}},
-      {"newbook", 0, kListAsTyped, "A:/newbook", {"<sub>"}},
-      {"a_long_book_name_of_many_words", 0, kListOneFile, "A:/" + long_name, {"<sub>", long_name}},
+      {"book", kEdit, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"other", kEdit, kListOneFile, "A:/Other.TVO", {"<sub>", "Other.TVO"}},
+      {"OTHER.tvo", kEdit, kListOneFile, "A:/OTHER.tvo", {"<sub>", "Other.TVO"}},
+      {"*.XYZ", kEdit, kListSelector, "A:/*.XYZ", {"<sub>"}},  // directories only
+      {"sub/*.XYZ", kEdit, kListSelector, "A:/sub/*.XYZ", {"<..>"}},
+      {"newbook", kEdit, kListAsTyped, "A:/newbook", {"<sub>"}},
+      {"a_long_book_name_of_many_words",
+       kEdit,
+       kListOneFile,
+       "A:/" + long_name,
+       {"<sub>", long_name}},
       // neither the hidden file nor the FIFO is ever listed
-      {"*", 0, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
+      {"*",
+       kEdit,
+       kListSelector,
+       "A:/*",
+       {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
       {"*.*",
-       0,
+       kEdit,
        kListSelector,
        "A:/*.*",
        {"<sub>", long_name, "BOOK.NAB", "book.tvo", "Other.TVO"}},
-      {"", 0, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
-      {"book.*", 0, kListSelector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
-      {"oth*", 0, kListSelector, "A:/oth*", {"<sub>", "Other.TVO"}},  // a wild card always shows
-      {"other.*", 0, kListSelector, "A:/other.*", {"<sub>", "Other.TVO"}},
-      {"book", 5, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
-      {"x", 0, kListAsTyped, "A:/x", {"<sub>"}},
-      {"sub", 0, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
-      {"A:sub/", 0, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
-      {"/sub/inner", 0, kListOneFile, "A:/sub/inner.tvo", {"<..>", "inner.tvo"}},
+      {"", kEdit, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
+      {"book.*", kEdit, kListSelector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
+      {"oth*",
+       kEdit,
+       kListSelector,
+       "A:/oth*",
+       {"<sub>", "Other.TVO"}},  // a wild card always shows
+      {"other.*", kEdit, kListSelector, "A:/other.*", {"<sub>", "Other.TVO"}},
+      {"book", kDelete, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"x", kEdit, kListAsTyped, "A:/x", {"<sub>"}},
+      {"sub", kEdit, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"A:sub/", kEdit, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"/sub/inner", kEdit, kListOneFile, "A:/sub/inner.tvo", {"<..>", "inner.tvo"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -67,18 +81,18 @@ TEST(ListFiles, FindsWhatEachTypedNameMeans) {
 TEST(ListFiles, EntersTheDirectoryAndShowsItInTheHeaderText) {
   FilerFixture t;
   std::string path = "sub";
-  list_files(t.ed, path, 0);
+  list_files(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.ed.filer.directory_text, "A:/sub");
   EXPECT_EQ(t.dos.current_directory(0), "/sub");
   EXPECT_EQ(t.ed.filer.list.directory_count, 1);
   path = "..";
-  list_files(t.ed, path, 0);
+  list_files(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.ed.filer.directory_text, "A:/");
   path = "../../..";  // never above the drive's root
-  list_files(t.ed, path, 0);
+  list_files(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.ed.filer.directory_text, "A:/");
   path = "nowhere/book";  // a directory that is not there leaves the path as typed
-  EXPECT_EQ(list_files(t.ed, path, 0), kListAsTyped);
+  EXPECT_EQ(list_files(t.ed, path, FilePurpose::editing), kListAsTyped);
   EXPECT_EQ(path, "nowhere/book");
 }
 
@@ -93,11 +107,11 @@ TEST(ListFiles, ANameWithoutACp932FormIsShownWithAMarkAndOpenedByItsOwnBytes) {
   const std::string host = "caf\xC3\xA9.tvo";  // é has no CP932 form
   t.write(host, "x");
   std::string path = "caf*";
-  ASSERT_EQ(list_files(t.ed, path, 0), kListSelector);
+  ASSERT_EQ(list_files(t.ed, path, FilePurpose::editing), kListSelector);
   ASSERT_EQ(t.ed.filer.list.entries.size(), 2u);  // <sub> and the book
   EXPECT_EQ(cp932_to_utf8_lossy(t.ed.filer.list.entries[1].text), "caf〓   .tvo ");
   t.type("\r");
-  ASSERT_EQ(run_filer(t.ed, path, 0), 1);
+  ASSERT_EQ(run_filer(t.ed, path, FilePurpose::editing), 1);
   std::string on_disk;
   bool exists = false;
   ASSERT_EQ(t.dos.host_path(path, on_disk, exists), 0);

@@ -35,9 +35,9 @@ struct GridFixture : FilerFixture {
   // when the selector was cancelled.
   std::string choose(const std::string& typed, std::string_view keys) {
     std::string path = typed;
-    list_files(ed, path, 0);
+    list_files(ed, path, FilePurpose::editing);
     type(keys);
-    return run_filer(ed, path, 0) == 1 ? path : "-";
+    return run_filer(ed, path, FilePurpose::editing) == 1 ? path : "-";
   }
 };
 
@@ -110,9 +110,9 @@ TEST(FilerScreen, DrawsTheGridWithItsHeaderAndFooter) {
   GridFixture t;
   t.ed.filer.marking_enabled = true;
   std::string path = "*";
-  list_files(t.ed, path, 5);
+  list_files(t.ed, path, FilePurpose::deletion);
   t.type(" \x1c");
-  EXPECT_THROW(run_filer(t.ed, path, 5), test::ScriptExhausted);
+  EXPECT_THROW(run_filer(t.ed, path, FilePurpose::deletion), test::ScriptExhausted);
   EXPECT_EQ(t.row(0, 0, 24), "== 削除 == <<A:/>> =====");
   EXPECT_EQ(t.row(1, 2, 32), " <sub>          *f01     .tvo ");
   EXPECT_EQ(t.row(3, 2, 50), " f10     .tvo    f11     .tvo    f12     .tvo   ");
@@ -140,9 +140,9 @@ TEST(FilerScreen, WithSpeechOrBeepsTheEntryIsNamedOnTheMessageLine) {
     t.ed.settings.notetaker_link = 1;
     t.ed.filer.marking_enabled = true;
     std::string path = "*";
-    list_files(t.ed, path, 5);
+    list_files(t.ed, path, FilePurpose::deletion);
     t.type(" ");  // f01 marked
-    EXPECT_THROW(run_filer(t.ed, path, 5), test::ScriptExhausted);
+    EXPECT_THROW(run_filer(t.ed, path, FilePurpose::deletion), test::ScriptExhausted);
     EXPECT_EQ(t.row(23, 0, 19), c.message);
   }
 }
@@ -150,9 +150,9 @@ TEST(FilerScreen, WithSpeechOrBeepsTheEntryIsNamedOnTheMessageLine) {
 TEST(FilerScreen, ParentEntryIsNamedInWords) {
   GridFixture t;
   std::string path = "sub";
-  list_files(t.ed, path, 0);
+  list_files(t.ed, path, FilePurpose::editing);
   t.type("\x1b");
-  run_filer(t.ed, path, 0);
+  run_filer(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.row(0, 0, 26), "== 編集 == <<A:/sub>> ====");
   EXPECT_EQ(t.row(1, 2, 48), " <親ﾃﾞｨﾚｸﾄﾘ>     <deep>          d       .tvo ");
 }
@@ -162,10 +162,10 @@ TEST(FilerScreen, ALongDirectoryShowsItsEndInTheHeader) {
   const std::string dir = "sub/" + std::string(90, 'd');
   t.write(dir + "/e.tvo", "x");
   std::string path = dir;
-  list_files(t.ed, path, 0);
+  list_files(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.ed.filer.directory_text, "A:/" + dir);  // kept whole
   t.type("\r");
-  EXPECT_EQ(run_filer(t.ed, path, 0), 1);
+  EXPECT_EQ(run_filer(t.ed, path, FilePurpose::editing), 1);
   EXPECT_EQ(path, "A:/" + dir + "/e.tvo");
   const std::string header = t.row(0);
   EXPECT_EQ(header.substr(0, 18), "== 編集 == <<...");
@@ -188,10 +188,10 @@ TEST(FilerScreen, RollKeysShowTheOtherScreensOfALongDirectory) {
     GridFixture t;
     t.ed.settings.text_rows = 2;  // ten entries a screen
     std::string path = "*";
-    list_files(t.ed, path, 0);
+    list_files(t.ed, path, FilePurpose::editing);
     t.type(c.keys);
     if (c.chosen == "-") t.type("\x1b");
-    const int r = run_filer(t.ed, path, 0);
+    const int r = run_filer(t.ed, path, FilePurpose::editing);
     EXPECT_EQ(r == 1 ? path : "-", c.chosen);
     EXPECT_EQ(t.speaker.beeps(), c.beeps);
   }
@@ -231,7 +231,7 @@ TEST(FileNamePrompt, ResolvesWhatIsTyped) {
     FilerFixture t;
     t.type(c.keys);
     std::string name;
-    EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
+    EXPECT_EQ(ask_file_name(t.ed, name, FilePurpose::editing), c.result);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.row(0).find("==") != std::string::npos, c.selector_shown);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
@@ -261,7 +261,7 @@ TEST(FileNamePrompt, ADirectoryOfSubdirectoriesAloneCanBeWalked) {
     ASSERT_EQ(t.dos.change_directory("A:" + c.directory), 0);
     t.type(c.keys);
     std::string name;
-    EXPECT_EQ(ask_file_name(t.ed, name, 0), c.result);
+    EXPECT_EQ(ask_file_name(t.ed, name, FilePurpose::editing), c.result);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
   }
@@ -271,11 +271,11 @@ TEST(FileNamePrompt, NothingFoundIsReportedAndTheDirectoryKept) {
   FilerFixture t;
   std::string path = "sub/*.XYZ";
   t.type("x");
-  EXPECT_EQ(resolve_file_name(t.ed, path, 0), 0);
+  EXPECT_EQ(resolve_file_name(t.ed, path, FilePurpose::editing), 0);
   EXPECT_EQ(t.row(23, 0, 24), "ファイルが見つかりません");
   EXPECT_EQ(t.dos.current_directory(0), "/");  // back where the resolution began
   path = "sub/inner";
-  EXPECT_EQ(resolve_file_name(t.ed, path, 0), 1);
+  EXPECT_EQ(resolve_file_name(t.ed, path, FilePurpose::editing), 1);
   EXPECT_EQ(path, "A:/sub/inner.tvo");
   EXPECT_EQ(t.dos.current_directory(0), "/sub");  // a chosen file's directory stays current
 }
@@ -285,7 +285,7 @@ TEST(FileNamePrompt, ShowsTheLabelAndTheStartUpHint) {
   t.ed.shell.starting_up = true;
   t.type("\x1b");
   std::string name = "draft";
-  ask_file_name(t.ed, name, 2);
+  ask_file_name(t.ed, name, FilePurpose::insertion);
   EXPECT_EQ(t.row(22, 0, 14), "[ESC]:環境設定");
   EXPECT_EQ(t.row(23, 0, 22), "差込ファイル名：draft ");
 }

@@ -82,7 +82,7 @@ TEST(InputSaveName, RefusesNamesDosCannotHoldAndAddsTheExtension) {
     SCOPED_TRACE(c.typed);
     Session t;
     type_keys(t, kClear + c.typed + "\r" + c.keys_after);
-    EXPECT_EQ(input_save_name(t.ed, c.purpose), c.result);
+    EXPECT_EQ(input_save_name(t.ed, static_cast<FilePurpose>(c.purpose)), c.result);
     EXPECT_EQ(t.ed.doc.document_name, c.name);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
   }
@@ -110,7 +110,7 @@ TEST(InputSaveName, ALongNameShowsShortenedButIsKeptWhole) {
   const std::string long_name = "/" + std::string(70, 'd') + "/" + std::string(20, 'n') + ".tvo";
   t.ed.doc.document_name = long_name;
   type_keys(t, "\r");
-  EXPECT_EQ(input_save_name(t.ed, 1), 1);
+  EXPECT_EQ(input_save_name(t.ed, FilePurpose::saving), 1);
   EXPECT_EQ(t.ed.doc.document_name, long_name);
   const std::string row = message_text(t);
   EXPECT_NE(row.find("..."), std::string::npos);
@@ -132,7 +132,7 @@ TEST(CheckOverwrite, AsksBeforeAnExistingFileIsOverwritten) {
     t.ed.settings.confirm_overwrite = c.confirm;
     if (c.exists) t.dos.put_file("BOOK.TVO", "old");
     type_keys(t, c.keys);
-    EXPECT_EQ(check_overwrite(t.ed, c.purpose), c.result);
+    EXPECT_EQ(check_overwrite(t.ed, static_cast<FilePurpose>(c.purpose)), c.result);
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
     if (!c.keys.empty()) {
       EXPECT_EQ(message_text(t).find("\"book.tvo\" がすでにあります。上書きしますか [Y/N]"), 0u);

@@ -203,7 +203,7 @@ TEST(BackTranslate, LineEndFillFollowsTheCellGrid) {
     f.ed.settings.cells_per_line = 5;
     f.ed.settings.cell_grid = c.cell_grid;
     f.ed.settings.no_underline = c.no_underline;
-    f.ed.translate.output_purpose = 0;
+    f.ed.translate.output_purpose = FilePurpose::editing;
     f.ed.translate.no_end_marker = false;
     EXPECT_EQ(f.read("A B"), c.text) << "cell_grid " << c.cell_grid;
     const auto& r = f.ed.translate.result;
@@ -214,12 +214,12 @@ TEST(BackTranslate, LineEndFillFollowsTheCellGrid) {
 }
 
 TEST(BackTranslate, OutputsForTextPrintAndSearchAreNotFilled) {
-  for (int purpose : {kPurposePrint, kPurposeKanaText, kPurposeSearch}) {
+  for (FilePurpose purpose : {FilePurpose::printing, FilePurpose::kana_text, FilePurpose::search}) {
     TranslateFixture f;
     f.ed.translate.output_purpose = purpose;
     f.ed.translate.no_end_marker = false;
     f.ed.translate.line_end_mark = line_end_mark_unit(true);
-    EXPECT_EQ(f.read("A"), "あ◆") << purpose;
+    EXPECT_EQ(f.read("A"), "あ◆") << static_cast<int>(purpose);
   }
 }
 

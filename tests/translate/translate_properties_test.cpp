@@ -26,7 +26,7 @@ TEST(TranslateProperties, RandomLinesKeepTheirShape) {
     s.cell_grid = round / 240 % 3;
     s.cells_per_line = round % 7 == 0 ? 65 : 32;
     ed.translate.reading_aloud = round % 11 == 0;
-    ed.translate.output_purpose = round % 3 == 0 ? kPurposeKanaText : 0;
+    ed.translate.output_purpose = round % 3 == 0 ? FilePurpose::kana_text : FilePurpose::editing;
     ed.translate.no_end_marker = round % 4 == 0;
 
     std::uniform_int_distribution<int> length(0, s.cells_per_line);

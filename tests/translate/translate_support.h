@@ -35,7 +35,7 @@ inline std::string readable(const KanaLineResult& r) {
 struct TranslateFixture {
   TranslateFixture() {
     prepare_translation(ed.translate);
-    ed.translate.output_purpose = kPurposeKanaText;
+    ed.translate.output_purpose = FilePurpose::kana_text;
     ed.translate.no_end_marker = true;
     ed.settings.cell_grid = 0;
   }
