@@ -34,7 +34,17 @@ void probe(Editor& ed, int drive, int mode, const std::string& directory) {
   // the user's.
   if (err != 0) return;
   dos.close(handle);
+  // Removed on every way out, a hang-up during the device-error question included.
+  struct Removal {
+    platform::Dos& dos;
+    const std::string& name;
+    bool done = false;
+    ~Removal() {
+      if (!done) dos.remove(name);
+    }
+  } removal{dos, name};
   dos_call(ed, true, [&] { return dos.remove(name); });
+  removal.done = true;
 }
 
 std::string without_marks(std::string_view spoken) {

@@ -143,6 +143,18 @@ long pages_to_write(const Editor& ed) {
   return (n - 1 - k - 1) / lines + 1;
 }
 
+std::string data_file_bytes(Editor& ed) {
+  static const DataFileFormat kDataFile;
+  std::string bytes = kDataFile.header(ed, pages_to_write(ed));
+  long n = 1;
+  for (LineRecord* line = ed.doc.first_line; line != nullptr; line = line->next, ++n) {
+    if (stops_at(ed, line, n)) break;
+    store_trimmed(ed, line->text);
+    bytes += kDataFile.line(ed, *line);
+  }
+  return bytes + '\x1A';
+}
+
 int write_data_file(Editor& ed, SaveTarget& t) {
   platform::Dos& dos = *ed.platform.dos;
   t.target = ed.doc.document_name;

@@ -22,6 +22,10 @@ long pages_to_write(const Editor& ed);
 // shown and no temp file stays behind. Answers 1 written, 0 not.
 int write_data_file(Editor& ed, SaveTarget& t);
 
+// The whole document as a data file's bytes, end mark included (whole-document mode, whatever
+// document is parked).
+std::string data_file_bytes(Editor& ed);
+
 // The name of a file beside the target that is made by the program, in the target's case.
 std::string name_beside(const SaveTarget& t, const std::string& made);
 

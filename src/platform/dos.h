@@ -90,6 +90,12 @@ class Dos {
   virtual int remove(std::string_view path) = 0;
   // Puts the directory holding the path (its entries) on the disk.
   virtual int sync_directory(std::string_view path) = 0;
+
+  // ---- file-system paths ----
+  // A new file at a file-system path (not a DOS path: for places outside the drives, such as
+  // the program's directory), written whole and put on the disk with its directory entry.
+  // EEXIST when the name is taken; on any failure nothing of it is left.
+  virtual int write_new_host_file(const std::string& host, std::string_view bytes) = 0;
 };
 
 }  // namespace tevo::platform

@@ -423,6 +423,32 @@ int PosixDos::sync_directory(std::string_view path) {
   return err;
 }
 
+int PosixDos::write_new_host_file(const std::string& host, std::string_view bytes) {
+  const int fd =
+      sys_open(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  size_t written = 0;
+  int err = write(fd, bytes.data(), bytes.size(), written);
+  if (err == 0) err = sync(fd);
+  const int closed = errno_of(sys_close(fd));
+  if (err == 0) err = closed;
+  if (err == 0) {
+    const size_t slash = host.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
+    const int dfd = sys_open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dfd < 0) {
+      err = errno;
+    } else {
+      err = sync(dfd);
+      if (err == EINVAL || err == ENOTSUP) err = 0;
+      sys_close(dfd);
+    }
+  }
+  // A part of a file is no copy of anything: it would only be taken for one.
+  if (err != 0) sys_unlink(host);
+  return err;
+}
+
 int PosixDos::sys_open(const std::string& path, int flags, mode_t mode) {
   return ::open(path.c_str(), flags, mode);
 }

@@ -50,6 +50,7 @@ class PosixDos : public Dos {
   int link(std::string_view existing, std::string_view new_name) override;
   int remove(std::string_view path) override;
   int sync_directory(std::string_view path) override;
+  int write_new_host_file(const std::string& host, std::string_view bytes) override;
 
  protected:
   // System calls: the result and errno of the call they stand for.

@@ -126,12 +126,17 @@ void on_fatal_signal(int sig) {
 }
 
 void on_termination(int sig) {
-  if (reach.defer_termination && reach.termination == 0) {
-    const int saved_errno = errno;
-    reach.termination = sig;
-    wake_up();
-    errno = saved_errno;
-    return;
+  if (reach.defer_termination) {
+    // A terminal hangs up once, but the kernel, the shell and the terminal's own program may
+    // each say so: a hang-up is never the second signal that ends at once. Only a second
+    // request to end (SIGTERM) is.
+    if (reach.termination == 0 || sig == SIGHUP) {
+      const int saved_errno = errno;
+      if (reach.termination == 0) reach.termination = sig;
+      wake_up();
+      errno = saved_errno;
+      return;
+    }
   }
   on_fatal_signal(sig);
 }

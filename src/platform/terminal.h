@@ -57,7 +57,8 @@ class Terminal {
   bool take_resized();
   // With deferring on, the first SIGTERM or SIGHUP does not end the program: it is noted here
   // (and wakes the key wait) so that the editor can keep unsaved work and end by itself; a
-  // second one ends the program at once, the terminal given back.
+  // second SIGTERM ends the program at once, the terminal given back. Further SIGHUPs are the
+  // same hang-up and change nothing.
   void defer_termination(bool on);
   // The signal noted, 0 when none.
   int termination_signal() const;

@@ -102,7 +102,8 @@ bool TerminalKeyboard::pump(int timeout_ms) {
       ++batch_;
       decoder_.feed(std::string_view(buf, size_t(got)), now, events_);
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      // The terminal is gone: nothing more will come. The hang-up handler ends the program.
+      // The terminal is gone: nothing more will come. This is the same hang-up as the kernel's
+      // SIGHUP (which may have come already), and goes the same way.
       closed_ = true;
       ::raise(SIGHUP);
     }

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -197,8 +198,12 @@ int run_editor(Editor& ed, std::string_view program_path, const std::vector<std:
   } catch (const HangUp& h) {
     // The terminal is gone or the program was told to end: nothing may wait for a key now.
     try {
-      std::string kept = keep_unsaved_work(ed);
-      if (!kept.empty()) ed.shell.exit_note = "tevo: the unsaved document is kept in " + kept;
+      const std::string own = program_directory();
+      const char* home = std::getenv("HOME");
+      const KeptWork kept = keep_unsaved_work(ed, {own, home != nullptr ? home : ""});
+      ed.shell.exit_note = kept_work_note(kept);
+      // The terminal that would show the note may be gone: the log keeps it.
+      if (!ed.shell.exit_note.empty()) log_exit_note(own + "TEVO.LOG", ed.shell.exit_note);
     } catch (...) {
     }
     try {

@@ -26,6 +26,15 @@ TEST(DriveCheck, AWriteProtectedDriveIsReportedUntilTheProtectionIsGone) {
   EXPECT_TRUE(t.dos.names("", 'B').empty());  // the probe file went again
 }
 
+// The terminal may go while the probe's removal asks about a device error: the probe file is
+// removed on that way out too.
+TEST(DriveCheck, TheProbeFileGoesWhenTheQuestionAboutItsRemovalIsCutShort) {
+  FileEditor t(1);
+  t.dos.fail(Call::unlink, EIO, "tevo.__$", 0, 1);
+  EXPECT_THROW(check_drive_ready(t.ed, 0, kCheckWrite), ScriptExhausted);
+  EXPECT_TRUE(t.dos.names().empty());
+}
+
 TEST(DriveCheck, GivingUpWithEscAnswersNotReady) {
   FileEditor t(3);
   std::filesystem::remove_all(t.dos.host("", 'C'));

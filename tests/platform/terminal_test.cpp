@@ -170,10 +170,21 @@ TEST(TerminalTest, EveryWayOutGivesTheTerminalBack) {
   }
 }
 
-TEST(TerminalTest, DeferredTerminationIsNotedOnceAndASecondOneEndsAtOnce) {
-  for (int first : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(first));
-    const int second = first == SIGTERM ? SIGHUP : SIGTERM;
+// The first SIGTERM or SIGHUP is noted; a second request to end (SIGTERM) ends at once. A
+// hang-up never does: the kernel, the shell and the terminal's program may each send one when a
+// window closes, and the editor must go on keeping the work.
+TEST(TerminalTest, DeferredTerminationIsNotedOnceAndASecondRequestEndsAtOnce) {
+  struct Case {
+    int first;
+    std::vector<int> ignored;  // further signals that change nothing
+  } cases[] = {
+      {SIGTERM, {}},
+      {SIGHUP, {}},
+      {SIGHUP, {SIGHUP, SIGHUP}},
+      {SIGTERM, {SIGHUP}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(strsignal(c.first));
     VtermTerminal term;
     ASSERT_TRUE(term.start_function([] {
       Terminal t;
@@ -186,13 +197,17 @@ TEST(TerminalTest, DeferredTerminationIsNotedOnceAndASecondOneEndsAtOnce) {
       while (true) ::pause();
     }));
     ASSERT_TRUE(term.wait_for_text("ready 0"));
-    ::kill(term.pid(), first);
-    EXPECT_TRUE(term.wait_for_text("woke=1 noted=" + std::to_string(first))) << term.text();
+    ::kill(term.pid(), c.first);
+    EXPECT_TRUE(term.wait_for_text("woke=1 noted=" + std::to_string(c.first))) << term.text();
+    for (const int sig : c.ignored) {
+      ::kill(term.pid(), sig);
+      EXPECT_FALSE(term.wait_exit(200)) << "ended by " << strsignal(sig);
+    }
     EXPECT_TRUE(term.alt_screen());  // still running, the terminal still taken
-    ::kill(term.pid(), second);
+    ::kill(term.pid(), SIGTERM);
     int status = 0;
     ASSERT_TRUE(term.wait_exit(5000, &status));
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == second) << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_FALSE(term.alt_screen());
     EXPECT_TRUE(term.cursor_visible());
   }

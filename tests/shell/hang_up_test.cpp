@@ -1,6 +1,11 @@
 #include "shell/hang_up.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "files/load_data_file.h"
 #include "support/fault_dos.h"
@@ -9,47 +14,172 @@
 namespace tevo::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 // A book on disk, loaded and then changed without saving.
 struct ChangedBook : FileEditor {
-  ChangedBook() {
-    dos.put_file("BOOK.TVO", data_file(1, {"", "OLD"}));
-    std::string name = "BOOK.TVO";
-    EXPECT_EQ(load_data_file(ed, name, kLoadNormal), 1);
+  explicit ChangedBook(const std::string& name = "BOOK.TVO") {
+    dos.put_file(name, data_file(1, {"", "OLD"}));
+    std::string loaded = name;
+    EXPECT_EQ(load_data_file(ed, loaded, kLoadNormal), 1);
+    ed.shell.document_loaded = true;
     set_line_text(ed, ed.doc.first_line->next, "NEW");
     ed.doc.document_modified = true;
   }
+  // The two places tried after the book's own directory, made inside the test's directory.
+  std::vector<std::string> elsewhere() {
+    fs::create_directories(dos.host("PROGRAM", 'A'));
+    fs::create_directories(dos.host("HOME", 'A'));
+    return {dos.host("PROGRAM"), dos.host("HOME")};
+  }
 };
 
-TEST(HangUp, AChangedDocumentIsKeptBesideItsFileWhichStaysAsItWas) {
-  ChangedBook t;
-  const std::string before = t.dos.file("BOOK.TVO");
-  std::string kept = keep_unsaved_work(t.ed);
-  ASSERT_FALSE(kept.empty());
-  EXPECT_EQ(t.dos.file("BOOK.TVO"), before);
-  EXPECT_EQ(kept.substr(0, t.dos.host("").size()), t.dos.host(""));
-
-  // The kept file is a whole data file holding the changed text.
-  std::string name = kept.substr(kept.rfind('/') + 1);
+// The text of a kept file, as the editor loads it.
+std::string kept_text(const std::string& host_path) {
+  std::ifstream in(host_path, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
   FileEditor other;
-  other.dos.put_file(name, t.dos.file(name));
-  ASSERT_EQ(load_data_file(other.ed, name, kLoadNormal), 1);
-  EXPECT_EQ(dump_document(other.ed)[1], "NEW");
+  other.dos.put_file("KEPT.TVO", bytes);
+  std::string name = "KEPT.TVO";
+  if (load_data_file(other.ed, name, kLoadNormal) != 1) return "<not a data file>";
+  return dump_document(other.ed)[1];
 }
 
-TEST(HangUp, NothingIsWrittenForAnUnchangedDocumentOrWhenTheDiskRefuses) {
-  {
+TEST(HangUp, AChangedDocumentIsKeptBesideItsBookUnderTheBooksName) {
+  ChangedBook t;
+  const std::string before = t.dos.file("BOOK.TVO");
+  const KeptWork kept = keep_unsaved_work(t.ed, t.elsewhere());
+  EXPECT_EQ(kept.path, t.dos.host("BOOK_KEPT.TVO"));
+  EXPECT_EQ(t.dos.file("BOOK.TVO"), before);
+  EXPECT_EQ(kept_text(kept.path), "NEW");
+  // Said in both languages, with the place.
+  const std::string note = kept_work_note(kept);
+  EXPECT_NE(note.find("残しました"), std::string::npos) << note;
+  EXPECT_NE(note.find("is kept in " + kept.path), std::string::npos) << note;
+
+  // A second hang-up never overwrites the first copy.
+  set_line_text(t.ed, t.ed.doc.first_line->next, "NEWER");
+  EXPECT_EQ(keep_unsaved_work(t.ed, t.elsewhere()).path, t.dos.host("BOOK_KEPT2.TVO"));
+  EXPECT_EQ(kept_text(t.dos.host("BOOK_KEPT.TVO")), "NEW");
+  EXPECT_EQ(kept_text(t.dos.host("BOOK_KEPT2.TVO")), "NEWER");
+}
+
+TEST(HangUp, TheKeptNameFollowsTheCaseOfTheBook) {
+  ChangedBook t("story.tvo");
+  EXPECT_EQ(keep_unsaved_work(t.ed, {}).path, t.dos.host("story_kept.tvo"));
+}
+
+TEST(HangUp, NothingIsWrittenForAnUnchangedDocument) {
+  ChangedBook t;
+  t.ed.doc.document_modified = false;
+  const KeptWork kept = keep_unsaved_work(t.ed, {});
+  EXPECT_FALSE(kept.needed);
+  EXPECT_EQ(kept_work_note(kept), "");
+  EXPECT_EQ(t.dos.names(), std::vector<std::string>{"BOOK.TVO"});
+}
+
+// Where the book's directory refuses, the program's directory and then the home directory take
+// the copy; when every place refuses, the note says the work could not be kept. No part of a
+// copy is left anywhere.
+TEST(HangUp, APlaceThatRefusesPassesTheCopyOnToTheNext) {
+  struct Case {
+    FaultDos::Call call;
+    int err;
+    std::vector<std::string> refusing;  // parts of the paths that refuse
+    std::string kept_in;                // "" when nowhere
+  } cases[] = {
+      {FaultDos::Call::open, EROFS, {"A/BOOK_KEPT"}, "PROGRAM"},
+      {FaultDos::Call::write, ENOSPC, {"A/BOOK_KEPT"}, "PROGRAM"},
+      {FaultDos::Call::fsync, EIO, {"A/BOOK_KEPT", "PROGRAM/"}, "HOME"},
+      {FaultDos::Call::open, EACCES, {"A/BOOK_KEPT", "PROGRAM/", "HOME/"}, ""},
+  };
+  for (const auto& c : cases) {
     ChangedBook t;
-    t.ed.doc.document_modified = false;
-    EXPECT_EQ(keep_unsaved_work(t.ed), "");
-    EXPECT_EQ(t.dos.names(), std::vector<std::string>{"BOOK.TVO"});
+    const auto elsewhere = t.elsewhere();
+    for (const auto& part : c.refusing) t.dos.fail(c.call, c.err, part);
+    const KeptWork kept = keep_unsaved_work(t.ed, elsewhere);
+    const std::string note = kept_work_note(kept);
+    SCOPED_TRACE(note);
+    EXPECT_EQ(kept.refusals.size(), c.refusing.size());
+    if (c.kept_in.empty()) {
+      EXPECT_EQ(kept.path, "");
+      EXPECT_NE(note.find("残せませんでした"), std::string::npos);
+      EXPECT_NE(note.find("could not be kept"), std::string::npos);
+      EXPECT_NE(note.find(std::strerror(c.err)), std::string::npos);
+    } else {
+      EXPECT_EQ(kept.path, t.dos.host(c.kept_in + "/BOOK_KEPT.TVO"));
+      EXPECT_EQ(kept_text(kept.path), "NEW");
+    }
+    EXPECT_EQ(t.dos.names(), (std::vector<std::string>{"BOOK.TVO", "HOME", "PROGRAM"}));
+    for (const char* dir : {"PROGRAM", "HOME"}) {
+      if (c.kept_in != dir) {
+        EXPECT_TRUE(t.dos.names(dir).empty()) << dir;
+      }
+    }
   }
-  {
-    ChangedBook t;
-    t.dos.fail(FaultDos::Call::write, ENOSPC);
-    type_keys(t, "\r");  // the write-error message waits for a key
-    EXPECT_EQ(keep_unsaved_work(t.ed), "");
-    EXPECT_EQ(t.dos.names(), std::vector<std::string>{"BOOK.TVO"});
+}
+
+// A file system mounted for the test, unmounted at its end.
+struct Mount {
+  Mount(const std::string& where, unsigned long flags, const std::string& options) : dir(where) {
+    fs::create_directories(dir);
+    mounted = ::mount("tmpfs", dir.c_str(), "tmpfs", flags, options.c_str()) == 0;
   }
+  ~Mount() {
+    if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
+  }
+  std::string dir;
+  bool mounted = false;
+};
+
+// The real thing: the book's disk full to the last byte, the program's directory on a read-only
+// mount; the copy goes home. With home read-only too, the note says so.
+TEST(HangUp, AFullDiskAndAReadOnlyMountDuringTheRescue) {
+  for (const bool home_writable : {true, false}) {
+    FileEditor t;
+    Mount disk(t.dos.host("DISK"), 0, "size=64k");
+    ASSERT_TRUE(disk.mounted) << "mounting a tmpfs needs root: " << std::strerror(errno);
+    Mount program(t.dos.host("PROGRAM"), MS_RDONLY, "size=64k");
+    ASSERT_TRUE(program.mounted) << std::strerror(errno);
+    Mount home(t.dos.host("HOME"), home_writable ? 0 : MS_RDONLY, "size=64k");
+    ASSERT_TRUE(home.mounted) << std::strerror(errno);
+
+    t.dos.put_file("DISK/BOOK.TVO", data_file(1, {"", "OLD"}));
+    std::string name = "DISK/BOOK.TVO";
+    ASSERT_EQ(load_data_file(t.ed, name, kLoadNormal), 1);
+    t.ed.shell.document_loaded = true;
+    set_line_text(t.ed, t.ed.doc.first_line->next, "NEW");
+    t.ed.doc.document_modified = true;
+    {
+      std::ofstream filler(t.dos.host("DISK/FILLER"), std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+
+    const KeptWork kept = keep_unsaved_work(t.ed, {t.dos.host("PROGRAM"), t.dos.host("HOME")});
+    const std::string note = kept_work_note(kept);
+    EXPECT_EQ(t.dos.names("DISK"), (std::vector<std::string>{"BOOK.TVO", "FILLER"})) << note;
+    if (home_writable) {
+      EXPECT_EQ(kept.path, t.dos.host("HOME/BOOK_KEPT.TVO")) << note;
+      EXPECT_EQ(kept_text(kept.path), "NEW");
+      EXPECT_NE(note.find(kept.path), std::string::npos);
+    } else {
+      EXPECT_EQ(kept.path, "");
+      EXPECT_NE(note.find("No space left on device"), std::string::npos) << note;
+      EXPECT_NE(note.find("Read-only file system"), std::string::npos) << note;
+    }
+  }
+}
+
+TEST(HangUp, TheLogKeepsEveryNote) {
+  FaultDos dos;
+  const std::string log = dos.host("TEVO.LOG");
+  ASSERT_TRUE(log_exit_note(log, "first"));
+  ASSERT_TRUE(log_exit_note(log, "second"));
+  const std::string text = dos.file("TEVO.LOG");
+  EXPECT_LT(text.find("first"), text.find("second")) << text;
+  EXPECT_FALSE(log_exit_note(dos.host("NO/SUCH/DIR/TEVO.LOG"), "lost"));
 }
 
 }  // namespace

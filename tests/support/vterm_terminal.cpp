@@ -220,6 +220,11 @@ void VtermTerminal::kill() {
   exited_ = true;
 }
 
+void VtermTerminal::close_terminal() {
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
+}
+
 void VtermTerminal::resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;

@@ -56,6 +56,9 @@ class VtermTerminal {
   bool wait_exit(int timeout_ms = 5000, int* status = nullptr);
   // Ends the child (SIGKILL) if it still runs.
   void kill();
+  // Closes the terminal as a closed window does: the master side goes, the child gets the
+  // kernel's hang-up and its input fails.
+  void close_terminal();
   pid_t pid() const { return pid_; }
   // Changes the size (the child gets SIGWINCH).
   void resize(int rows, int columns);

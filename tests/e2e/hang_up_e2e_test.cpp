@@ -1,0 +1,118 @@
+// Closing the terminal with unsaved work: the window closed (the pseudo-terminal's master side
+// gone) or the tmux session killed. The book stays as it was, the work is kept whole beside it
+// under the book's name, the note goes to the log in the program's directory, and nothing else
+// of the editor's is left in the book's directory.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/editor_sandbox.h"
+#include "support/file_test_support.h"
+#include "support/kitty_keys.h"
+#include "support/tmux_session.h"
+#include "support/vterm_terminal.h"
+
+namespace tevo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string read_host(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits for a file the editor writes last on its way out.
+bool sleep_until_file(const std::string& path, int timeout_ms = 10000) {
+  for (int waited = 0; waited < timeout_ms; waited += 20) {
+    if (fs::exists(path)) return true;
+    sleep_ms(20);
+  }
+  return false;
+}
+
+const std::string kBook = data_file(1, {"#A", "BOOK"});
+const std::string kEdited = data_file(1, {"#A", "ABOOK"});
+
+// What a closed terminal must leave: the book, the kept copy, and the note in the log.
+void expect_work_kept(const EditorSandbox& sandbox, const std::vector<std::string>& others = {}) {
+  std::vector<std::string> expected = {EditorSandbox::kEmptyBook, "book.tvo", "book_kept.tvo"};
+  expected.insert(expected.end(), others.begin(), others.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names_in(sandbox.work()), expected);
+  EXPECT_EQ(sandbox.read_file("book.tvo"), kBook);
+  EXPECT_EQ(sandbox.read_file("book_kept.tvo"), kEdited);
+  const std::string log = read_host(sandbox.home() + "/TEVO.LOG");
+  EXPECT_NE(log.find("is kept in " + sandbox.work() + "/book_kept.tvo"), std::string::npos) << log;
+  EXPECT_NE(log.find("残しました"), std::string::npos) << log;
+}
+
+#if TEVO_HAVE_VTERM
+TEST(HangUpEndToEnd, ClosingThePseudoTerminalKeepsTheWork) {
+  struct Case {
+    const char* how;
+    bool through_shell;  // a shell between: it gets the hang-up too and passes it on
+  } cases[] = {{"the editor on the terminal itself", false}, {"a shell in between", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    EditorSandbox sandbox;
+    if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+    sandbox.write_file("book.tvo", kBook);
+    VtermTerminal term{25, 80};
+    answer_as_kitty_terminal(term);
+    std::vector<std::string> argv = sandbox.command({"book.tvo"});
+    if (c.through_shell) {
+      argv = {"/bin/sh", "-c",           "cd \"$1\" && \"$2\" book.tvo; echo after",
+              "sh",      sandbox.work(), EditorSandbox::editor_path()};
+    }
+    ASSERT_TRUE(term.start(argv, sandbox.env()));
+    ASSERT_TRUE(term.wait_for_text("６点式")) << term.text();
+    const std::string before = term.row(0);
+    term.send(kitty_chord("f"));  // dot 1: the cell A before BOOK
+    ASSERT_TRUE(term.wait_until([&] { return term.row(0) != before; }, 3000)) << term.text();
+
+    term.close_terminal();
+    int status = 0;
+    ASSERT_TRUE(term.wait_exit(10000, &status));
+    if (!c.through_shell) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGHUP) << status;
+    } else {
+      // The shell may end first; the editor finishes on its own.
+      ASSERT_TRUE(sleep_until_file(sandbox.home() + "/TEVO.LOG"));
+    }
+    expect_work_kept(sandbox);
+  }
+}
+#endif
+
+TEST(HangUpEndToEnd, KillingTheTmuxSessionKeepsTheWork) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  EditorSandbox sandbox;
+  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  sandbox.write_file("book.tvo", kBook);
+  auto s = std::make_unique<TmuxSession>(sandbox.command({"book.tvo"}), sandbox.env());
+  ASSERT_TRUE(s->started());
+  ASSERT_TRUE(s->wait_for_text("６点式")) << s->capture();
+  s->send_keys({"f"});
+  ASSERT_TRUE(s->wait_until([&](const std::string&) {
+    return s->rows()[2].find("\u2801") != std::string::npos;
+  })) << s->capture();
+  s->tmux({"kill-session"});
+  ASSERT_TRUE(sleep_until_file(sandbox.home() + "/TEVO.LOG"));
+  expect_work_kept(sandbox);
+}
+
+}  // namespace
+}  // namespace tevo::test
