@@ -4,11 +4,14 @@
 #include "commands/handlers.h"
 #include "editor/feedback.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 
 namespace tevo {
 
 void command_not_available(Editor& ed) {
-  refuse(ed, sj("ｺﾉ ｷ'ﾉｰﾜ ﾏ'ﾀﾞ ﾂｶｴﾏｾ*ﾝ"), sj("ｺﾉ ｷﾉｰﾜ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"), sj("この機能はまだ使えません"));
+  refuse(ed, {.spoken = sj("ｺﾉ ｷ'ﾉｰﾜ ﾏ'ﾀﾞ ﾂｶｴﾏｾ*ﾝ"),
+              .plain = sj("ｺﾉ ｷﾉｰﾜ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"),
+              .display = sj("この機能はまだ使えません")});
 }
 
 // Commands that do nothing on purpose. NFER acts only while it is held during a chord (a

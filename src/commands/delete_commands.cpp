@@ -11,6 +11,7 @@
 #include "editor/typed_cell.h"
 #include "editor/word_wrap.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -73,7 +74,7 @@ void DeleteChar(Editor& ed) {
   if (ed.settings.speech_device != 0 && ed.settings.typed_feedback_beep) {
     if (!ed.edit.quiet) beep_once(ed);
   } else {
-    say(ed, sj("ｻ'ｸｼﾞｮ"));
+    send_message(ed, {.spoken = sj("ｻ'ｸｼﾞｮ"), .quiet_inside = true});
   }
   reflow_or_redraw(ed);
 }
@@ -111,8 +112,7 @@ void DeleteWord(Editor& ed) {
       DeleteChar(ed);
     }
   }
-  beep_if_asked(ed);
-  say(ed, sj("ﾀﾝｺﾞｻ'ｸｼﾞｮ"));
+  send_message(ed, {.spoken = sj("ﾀﾝｺﾞｻ'ｸｼﾞｮ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void DeleteToLineStart(Editor& ed) {
@@ -132,8 +132,7 @@ void DeleteToLineStart(Editor& ed) {
   reflow_after_delete(ed);
   doc.cursor_column = 1;
   doc.document_modified = true;
-  beep_if_asked(ed);
-  say(ed, sj("ﾋﾀﾞﾘｻ'ｸｼﾞｮ"));
+  send_message(ed, {.spoken = sj("ﾋﾀﾞﾘｻ'ｸｼﾞｮ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void DeleteToLineEnd(Editor& ed) {
@@ -150,8 +149,7 @@ void DeleteToLineEnd(Editor& ed) {
   }
   reflow_after_delete(ed);
   doc.document_modified = true;
-  beep_if_asked(ed);
-  say(ed, sj("ﾐｷﾞｻ'ｸｼﾞｮ"));
+  send_message(ed, {.spoken = sj("ﾐｷﾞｻ'ｸｼﾞｮ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void DeleteLine(Editor& ed) {
@@ -159,8 +157,7 @@ void DeleteLine(Editor& ed) {
   beep_once(ed);
   delete_current_line(ed, true);
   ed.doc.cursor_column = 1;
-  beep_if_asked(ed);
-  say(ed, sj("ｷﾞｮｰｻ'ｸｼﾞｮ"));
+  send_message(ed, {.spoken = sj("ｷﾞｮｰｻ'ｸｼﾞｮ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void DeletedRestore(Editor& ed) {
@@ -171,15 +168,18 @@ void DeletedRestore(Editor& ed) {
   typed_cell(ed, entry.cell);
   if (entry.mark != 1) CursorLeft(ed);
   ed.edit.next_cell_mark = 0;
-  beep_if_asked(ed);
-  say(ed, sj("ﾓ'ｼﾞﾌｯｶﾂ"));
+  send_message(ed, {.spoken = sj("ﾓ'ｼﾞﾌｯｶﾂ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   ed.doc.document_modified = true;
 }
 
 void DeletedClear(Editor& ed) {
   if (ed.edit.deleted_cell_count == 0) return;
-  say(ed, sj("ﾓ'ｼﾞ ｷｵｸﾊﾞ'ｯﾌｧｦ ｸﾘｱｰ ｼﾏ*ｽｶ? YN"), sj("ﾓｼﾞ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"));
-  if (ask_yes_no(ed, 1, sj("削除文字記憶バッファをクリアしますか ?")) == 1) {
+  if (ask_question(ed,
+                   {.spoken = sj("ﾓ'ｼﾞ ｷｵｸﾊﾞ'ｯﾌｧｦ ｸﾘｱｰ ｼﾏ*ｽｶ? YN"),
+                    .plain = sj("ﾓｼﾞ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"),
+                    .display = sj("削除文字記憶バッファをクリアしますか ?"),
+                    .quiet_inside = true},
+                   1) == 1) {
     ed.edit.deleted_cell_count = 0;
   }
 }

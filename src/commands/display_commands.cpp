@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -14,8 +15,7 @@ void DisplayBraille(Editor& ed) {
   ed.settings.ink_only_view = 0;
   ed.settings.kana_view = 0;
   full_redraw(ed);
-  if (ed.settings.beep_on_messages) beep_once(ed);
-  speak_message(ed, sj("ﾃﾝｼﾞ"));
+  send_message(ed, {.spoken = sj("ﾃﾝｼﾞ"), .beep = Beep::once_if_asked});
 }
 
 void DisplayKana(Editor& ed) {
@@ -26,8 +26,8 @@ void DisplayKana(Editor& ed) {
   s.ink_only_view = (s.kana_mode == 4 || s.kana_mode == 5) ? 1 : 0;
   if (s.kana_mode == 5) s.kana_view = 3;
   full_redraw(ed);
-  if (s.beep_on_messages) beep_twice(ed);
-  speak_message(ed, s.kana_view == 3 ? sj("ｴｲｶﾅ") : sj("ｶﾅ"));
+  send_message(ed,
+               {.spoken = s.kana_view == 3 ? sj("ｴｲｶﾅ") : sj("ｶﾅ"), .beep = Beep::twice_if_asked});
 }
 
 void DisplayToggle(Editor& ed) {

@@ -13,6 +13,7 @@
 #include "speech/speech.h"
 #include "ui/key_definitions.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/screen.h"
@@ -31,13 +32,14 @@ const FileMenuKey* menu_key(uint8_t key) {
 }
 
 void show_menu(Editor& ed) {
-  speak_message(ed, sj("ｴｽｹ'ｰ'ﾌﾟ"));
-  link_message(ed, sj("ｴｽｹｰﾌﾟ OSRWKPMXQE"));
   std::array<std::string, 10> labels;
   for (size_t i = 0; i < labels.size(); ++i) labels[i] = sj(kFileMenuLabels[i]);
   show_label_texts(ed, labels);
-  show_message(ed,
-               sj("S)保管 O)新規 R)差込 W)書出 K)ｶﾅ書出 M)目録 C)頁削除 E)DOS P)印刷 Q)終了 ? "));
+  send_message(
+      ed, {.spoken = sj("ｴｽｹ'ｰ'ﾌﾟ"),
+           .plain = sj("ｴｽｹｰﾌﾟ OSRWKPMXQE"),
+           .display =
+               sj("S)保管 O)新規 R)差込 W)書出 K)ｶﾅ書出 M)目録 C)頁削除 E)DOS P)印刷 Q)終了 ? ")});
 }
 
 // Runs a command that may load a document; answers whether one was loaded.
@@ -96,8 +98,9 @@ After run(Editor& ed, FileMenuAction action) {
       full_redraw(ed);
       return After::menu;
     case FileMenuAction::help:
-      speak_message(ed, sj("ｼﾝｷ'ﾍﾝｼｭｰ O~ ﾎｶﾝ S~ ｻｼｺﾐ R~ ｶｷﾀﾞｼ W~ ｶﾅ ｶｷﾀﾞｼ K~ﾓｸﾛｸ M~ｼｭｰﾘｮｰ Q~ "
-                           "ｷﾞｮｰｽｰ ﾍﾝｶﾝ X~ ｴﾑｴｽﾄﾞｽ ｺﾏﾝﾄﾞ E"));
+      send_message(ed,
+                   {.spoken = sj("ｼﾝｷ'ﾍﾝｼｭｰ O~ ﾎｶﾝ S~ ｻｼｺﾐ R~ ｶｷﾀﾞｼ W~ ｶﾅ ｶｷﾀﾞｼ K~ﾓｸﾛｸ M~ｼｭｰﾘｮｰ Q~ "
+                                 "ｷﾞｮｰｽｰ ﾍﾝｶﾝ X~ ｴﾑｴｽﾄﾞｽ ｺﾏﾝﾄﾞ E")});
       return After::keep_reading;
     case FileMenuAction::leave:
       return After::leave_speaking;
@@ -126,7 +129,7 @@ void FileMenu(Editor& ed) {
     while (key == nullptr) key = menu_key(ReadMenuKey(ed));
     after = run(ed, key->action);
   }
-  if (after == After::leave_speaking) speak_message(ed, sj("ﾍﾝｼｭｰ"));
+  if (after == After::leave_speaking) send_message(ed, {.spoken = sj("ﾍﾝｼｭｰ")});
   show_labels(ed, kLabelSetPlain);
   ClearMenuKeys(ed);
   if (ed.settings.beep_on_messages) beep_twice(ed);

@@ -11,6 +11,7 @@
 #include "editor/redraw_seams.h"
 #include "editor/word_wrap.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -25,11 +26,9 @@ bool on_page_line(const Editor& ed) {
 void InsertToggle(Editor& ed) {
   ed.settings.insert_mode = !ed.settings.insert_mode;
   if (ed.settings.insert_mode) {
-    beep_if_asked(ed);
-    say(ed, sj("ｿｰﾆｭｰ"));
+    send_message(ed, {.spoken = sj("ｿｰﾆｭｰ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   } else {
-    double_beep_if_asked(ed);
-    say(ed, sj("ｳﾜｶﾞｷ"));
+    send_message(ed, {.spoken = sj("ｳﾜｶﾞｷ"), .beep = Beep::twice_if_asked, .quiet_inside = true});
   }
 }
 
@@ -50,8 +49,8 @@ void NewLine(Editor& ed) {
 void SplitLine(Editor& ed) {
   if (ed.settings.ink_only_view) return;
   DocumentState& doc = ed.doc;
-  beep_if_asked(ed);
-  say(ed, sj("ｷﾞｮｰ ﾌﾞ'ﾝｶﾂ"));
+  send_message(ed,
+               {.spoken = sj("ｷﾞｮｰ ﾌﾞ'ﾝｶﾂ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   if (on_page_line(ed) || doc.cursor_column > trimmed_length(doc.current_line->text)) return;
   doc.split_request = true;
   if (wrap_line(ed) > 0) doc.document_modified = true;
@@ -78,7 +77,7 @@ void InsertLine(Editor& ed) {
   page_end_upkeep(ed, true);
   beep_if_asked(ed);
   doc.cursor_column = 1;
-  say(ed, sj("ｿｰﾆｭｰ"));
+  send_message(ed, {.spoken = sj("ｿｰﾆｭｰ"), .quiet_inside = true});
   redraw_rows_from(ed, doc.cursor_row);
   doc.document_modified = true;
 }
@@ -96,8 +95,7 @@ void DuplicateLine(Editor& ed) {
   std::memcpy(copy->text, current->text, static_cast<size_t>(ed.settings.cells_per_line) + 2);
   shift_page_lines(ed, copy, doc.current_line_no + 1, true);
   if (page_end_upkeep(ed, true) < 0) return;
-  beep_if_asked(ed);
-  say(ed, sj("ｷﾞｮｰﾌｸ'ｼｬ"));
+  send_message(ed, {.spoken = sj("ｷﾞｮｰﾌｸ'ｼｬ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   if (trimmed_length(doc.last_line->text) > 0 && append_line(ed) == nullptr) return;
   redraw_rows_from(ed, doc.cursor_row);
   doc.document_modified = true;

@@ -10,6 +10,7 @@
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
 
@@ -65,7 +66,7 @@ void align_line(Editor& ed, Align how, const char* name) {
     std::memcpy(text + k, cells.data(), cells.size());
     end_text_at(ed, text, k + n);
     redraw_current_line(ed);
-    say(ed, sj(name), sj(name));
+    send_message(ed, {.spoken = sj(name), .plain = sj(name), .quiet_inside = true});
     doc.document_modified = true;
   }
   CursorDown(ed);
@@ -79,10 +80,12 @@ void TabStopToggle(Editor& ed) {
   if (column < 1 || column > kTabColumns) return;
   auto& stop = ed.settings.tab_stops[static_cast<size_t>(column)];
   stop = stop ? 0 : 1;
-  show_and_hold(ed, format_text(sj("タブ%s").c_str(), sj(stop ? "設定" : "解除").c_str()));
+  send_message(ed,
+               {.display = format_text(sj("タブ%s").c_str(), sj(stop ? "設定" : "解除").c_str()),
+                .hold = true});
   speak_position(ed, 0);
   const std::string spoken = format_text(sj("ﾀﾌﾞ %s").c_str(), sj(stop ? "ｾｯﾃｲ" : "ｶｲｼﾞｮ").c_str());
-  say(ed, spoken, spoken);
+  send_message(ed, {.spoken = spoken, .plain = spoken, .quiet_inside = true});
   if (!ed.screen.tab_ruler_shown) {
     show_tab_ruler(ed);
     ed.platform.clock->sleep_ms(kRulerShownMs);
@@ -132,7 +135,7 @@ void TabIndent(Editor& ed) {
     ed.edit.quiet = quiet;
     redraw_current_line(ed);
     doc.cursor_column = stop;
-    say(ed, sj("ﾀﾌﾞ ｽﾍﾟｰｽ"), sj("ﾀﾌﾞ ｽﾍﾟｰｽ"));
+    send_message(ed, {.spoken = sj("ﾀﾌﾞ ｽﾍﾟｰｽ"), .plain = sj("ﾀﾌﾞ ｽﾍﾟｰｽ"), .quiet_inside = true});
     doc.document_modified = true;
   }
   CursorDown(ed);

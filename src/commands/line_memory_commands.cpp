@@ -4,6 +4,7 @@
 #include "editor/feedback.h"
 #include "editor/page_operations.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -12,8 +13,7 @@ void LineMemoryStore(Editor& ed) {
   if (ed.settings.ink_only_view) return;
   if (!copy_line_to_deleted(ed, ed.doc.current_line)) return;
   CursorDown(ed);
-  beep_if_asked(ed);
-  say(ed, sj("ｷﾞｮ'ｰｦ ｷｵｸ"));
+  send_message(ed, {.spoken = sj("ｷﾞｮ'ｰｦ ｷｵｸ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void LineMemoryRecall(Editor& ed) {
@@ -23,12 +23,19 @@ void LineMemoryRecall(Editor& ed) {
 
 void LineMemoryClear(Editor& ed) {
   if (ed.doc.deleted_count == 0) {
-    say(ed, sj("ｷｵｸ ｷﾞｮｰｶﾞ ｱﾘﾏｾﾝ"));
-    show_and_hold(ed, sj("記憶行データがありません"));
+    send_message(ed, {.spoken = sj("ｷｵｸ ｷﾞｮｰｶﾞ ｱﾘﾏｾﾝ"),
+                      .display = sj("記憶行データがありません"),
+                      .hold = true,
+                      .quiet_inside = true});
     return;
   }
-  say(ed, sj("ｷﾞｮ'ｰ ｷｵｸﾊﾞ'ｯﾌｧｦ ｸﾘ'ｱｰ ｼﾏ*ｽｶ? YN"), sj("ｷﾞｮｰ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"));
-  if (ask_yes_no(ed, 1, sj("行記憶バッファをクリアしますか ?")) == 1) clear_deleted(ed);
+  if (ask_question(ed,
+                   {.spoken = sj("ｷﾞｮ'ｰ ｷｵｸﾊﾞ'ｯﾌｧｦ ｸﾘ'ｱｰ ｼﾏ*ｽｶ? YN"),
+                    .plain = sj("ｷﾞｮｰ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"),
+                    .display = sj("行記憶バッファをクリアしますか ?"),
+                    .quiet_inside = true},
+                   1) == 1)
+    clear_deleted(ed);
 }
 
 }  // namespace tevo

@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "speech/speech.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -47,14 +48,13 @@ void end_recording(Editor& ed) {
   m.macro_replay_count = count;
   m.macro_step_count = 0;
   show_indicator(ed, "OK");
-  if (ed.settings.beep_on_messages) beep_twice(ed);
-  speak_message(ed, sj("ﾏｸﾛｾ'ｯﾃｰ ｼｭｰﾘｮｰ"));
+  send_message(ed, {.spoken = sj("ﾏｸﾛｾ'ｯﾃｰ ｼｭｰﾘｮｰ"), .beep = Beep::twice_if_asked});
 }
 
 void replay(Editor& ed) {
   CommandState& m = ed.commands;
   blank_indicator(ed);
-  speak_message(ed, sj("ﾏｸﾛ"));
+  send_message(ed, {.spoken = sj("ﾏｸﾛ")});
   if (m.macro_replay_count == 0) return;
   // A copy, so that nothing a replayed command does can change the steps under the replay.
   const auto steps = m.macro_replay;
@@ -87,13 +87,11 @@ void MacroRecord(Editor& ed) {
   m.macro_step_count = 0;
   m.macro_recording = !m.macro_recording;
   if (m.macro_recording) {
-    if (ed.settings.beep_on_messages) beep_once(ed);
-    speak_message(ed, sj("ﾏｸﾛｾ'ｯﾃｰ ｶｲｼ"));
+    send_message(ed, {.spoken = sj("ﾏｸﾛｾ'ｯﾃｰ ｶｲｼ"), .beep = Beep::once_if_asked});
     show_indicator(ed, sj("ｍ"));
   } else {
     // What was recorded is dropped; the macro recorded before stays for replay.
-    if (ed.settings.beep_on_messages) beep_twice(ed);
-    speak_message(ed, sj("ﾏｸﾛｾ'ｯﾃｰ ﾁｭｰｼ"));
+    send_message(ed, {.spoken = sj("ﾏｸﾛｾ'ｯﾃｰ ﾁｭｰｼ"), .beep = Beep::twice_if_asked});
     blank_indicator(ed);
   }
 }

@@ -13,6 +13,7 @@
 #include "speech/speech.h"
 #include "ui/ask_number.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
 
@@ -196,8 +197,7 @@ void ScreenEnd(Editor& ed) {
   }
   skip_up(ed);
   LineEnd(ed);
-  beep_if_asked(ed);
-  say(ed, sj("ｶﾞﾒﾝ'ﾏﾂ"));
+  send_message(ed, {.spoken = sj("ｶﾞﾒﾝ'ﾏﾂ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }
 
 void DocumentTop(Editor& ed) {
@@ -205,8 +205,7 @@ void DocumentTop(Editor& ed) {
   doc.current_line = doc.top_line = doc.first_line;
   doc.current_line_no = 1;
   doc.cursor_row = 1;
-  beep_if_asked(ed);
-  say(ed, sj("ｾﾝﾄｰ"));
+  send_message(ed, {.spoken = sj("ｾﾝﾄｰ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   redraw_text_rows(ed);
   skip_down(ed);
 }
@@ -225,8 +224,7 @@ void DocumentEnd(Editor& ed) {
     --doc.current_line_no;
     --doc.cursor_row;
   }
-  beep_if_asked(ed);
-  say(ed, sj("ｻｲｼｭｰ"));
+  send_message(ed, {.spoken = sj("ｻｲｼｭｰ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   redraw_text_rows(ed);
   skip_down(ed);
 }
@@ -236,7 +234,8 @@ void GotoPage(Editor& ed) {
   int page = 0;
   if (ask_target(ed, page, 4, "頁番号 ? ", "ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰ ", pages + 1)) {
     go_to_page_start(ed, page);
-    say(ed, format_text(sj("%s'ﾆ ｲﾄﾞｰ ").c_str(), std::to_string(page).c_str()));
+    send_message(ed, {.spoken = format_text(sj("%s'ﾆ ｲﾄﾞｰ ").c_str(), std::to_string(page).c_str()),
+                      .quiet_inside = true});
     redraw_text_rows(ed);
   }
   skip_down(ed);
@@ -245,7 +244,8 @@ void GotoPage(Editor& ed) {
 void GotoLine(Editor& ed) {
   int line = 0;
   if (ask_target(ed, line, 5, "行番号 ? ", "ｷﾞｮｰ ﾊﾞﾝｺﾞｰ ", ed.doc.line_count + 1)) {
-    say(ed, format_text(sj("%s'ﾆ ｲﾄﾞｰ").c_str(), std::to_string(line).c_str()));
+    send_message(ed, {.spoken = format_text(sj("%s'ﾆ ｲﾄﾞｰ").c_str(), std::to_string(line).c_str()),
+                      .quiet_inside = true});
     go_to_line(ed, line);
   }
 }

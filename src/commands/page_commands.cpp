@@ -7,6 +7,7 @@
 #include "serial/link.h"
 #include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 // The commands over whole pages: deleting a range of pages, the automatic page numbers, and
@@ -25,10 +26,8 @@ int field_number(const std::string& field) {
   return value;
 }
 
-void refuse(Editor& ed, const char* spoken, const char* display, const char* plain) {
-  speak_message(ed, sj(spoken));
-  show_message(ed, sj(display));
-  link_message(ed, sj(plain));
+void not_converted(Editor& ed, const char* spoken, const char* display, const char* plain) {
+  send_message(ed, {.spoken = sj(spoken), .plain = sj(plain), .display = sj(display)});
 }
 
 // Whether the document, its deleted lines and the page-number lines it needs at n lines a page
@@ -49,7 +48,8 @@ void LineCountConversion(Editor& ed) {
   clear_message_line(ed);
   if (beeps) beep_once(ed);
   if (ed.doc.store_overflowed || ed.settings.ink_only_view) {
-    refuse(ed, "ﾍﾝｼｭｰ ﾌｶﾉ ﾀﾒ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "編集不可のため変換できません。", "ﾍﾝｼｭｰ ﾌｶ ﾍﾝｶﾝﾃﾞｷﾏｾﾝ");
+    not_converted(ed, "ﾍﾝｼｭｰ ﾌｶﾉ ﾀﾒ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "編集不可のため変換できません。",
+                  "ﾍﾝｼｭｰ ﾌｶ ﾍﾝｶﾝﾃﾞｷﾏｾﾝ");
     return;
   }
   const int current = ed.settings.lines_per_page;
@@ -58,9 +58,8 @@ void LineCountConversion(Editor& ed) {
     if (n < 10 || n > 99) n = 22;
     std::string field = format_text("%2d", n);
     const std::string said = format_text(sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝ %s").c_str(), field.c_str());
-    speak_message(ed, said);
-    link_message(ed, said);
-    show_message(ed, sj("行数変換 新行数 [  ] ESC:中止"));
+    send_message(ed,
+                 {.spoken = said, .plain = said, .display = sj("行数変換 新行数 [  ] ESC:中止")});
     auto& screen = *ed.platform.screen;
     screen.cursor_row = message_row(ed);
     screen.cursor_column = kFieldColumn;
@@ -74,12 +73,14 @@ void LineCountConversion(Editor& ed) {
       continue;
     }
     if (!fits(ed, n)) {
-      refuse(ed, "ｷﾞｮｰｶﾞ ｱﾌﾚﾙﾉﾃﾞ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "変換不可、行があふれます。", "ｷﾞｮｰｶﾞ ｱﾌﾚﾏｽ");
+      not_converted(ed, "ｷﾞｮｰｶﾞ ｱﾌﾚﾙﾉﾃﾞ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "変換不可、行があふれます。", "ｷﾞｮｰｶﾞ ｱﾌﾚﾏｽ");
       break;
     }
-    speak_message(ed, format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n));
-    const int answer = ask_yes_no(
-        ed, 2, format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n));
+    const int answer = ask_question(
+        ed,
+        {.spoken = format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n),
+         .display = format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n)},
+        2);
     if (answer == -1) break;
     if (answer == 1) {
       convert_lines_per_page(ed, n);

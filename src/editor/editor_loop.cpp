@@ -13,6 +13,7 @@
 #include "ui/guide.h"
 #include "ui/input_source_message.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
@@ -29,7 +30,7 @@ void editor_loop_enter(Editor& ed) {
   show_input_source(ed);
   if (ed.settings.beep_on_messages) beep_once(ed);
   speech_flush(ed);
-  speak_message(ed, sj("ﾍﾝｼｭｰ"));
+  send_message(ed, {.spoken = sj("ﾍﾝｼｭｰ")});
   ed.loop.announce_moves = true;
 }
 

@@ -9,6 +9,7 @@
 #include "editor/line_text.h"
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -59,9 +60,11 @@ void report_not_found(Editor& ed, LineKind kind) {
   static const char* const kShown[] = {"空行", "文頭", "タイトル"};
   const auto i = static_cast<size_t>(kind) - 1;
   const std::string spoken = sj(kSpoken[i]);
-  say(ed, format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ").c_str(), spoken.c_str()),
-      format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾﾝ").c_str(), spoken.c_str()));
-  show_and_hold(ed, format_text(sj("%sが見つかりません").c_str(), sj(kShown[i]).c_str()));
+  send_message(ed, {.spoken = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ").c_str(), spoken.c_str()),
+                    .plain = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾﾝ").c_str(), spoken.c_str()),
+                    .display = format_text(sj("%sが見つかりません").c_str(), sj(kShown[i]).c_str()),
+                    .hold = true,
+                    .quiet_inside = true});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/page_store.h"
 #include "platform/cp932.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -15,8 +16,10 @@ void report_line_overflow(Editor& ed) {
       sj("行があふれました。これ以上の入力はできません") +
       format_text(" Line[%d] Free[%lu] [Y] ", static_cast<int>(ed.doc.line_count),
                   store_free_bytes(ed));
-  error_message3(ed, sj("ｷﾞｮ'ｰｶﾞ ｱﾌﾚﾏ*ｼﾀ~~ ﾆｭｰﾘｮｸﾜ ﾃﾞｷﾏｾ*ﾝ Y"), sj("ｷﾞｮｰｶﾞ ｱﾌﾚﾏｼﾀ ﾆｭｰﾘｮｸ ﾌｶ Y"),
-                 display);
+  send_message(ed, {.spoken = sj("ｷﾞｮ'ｰｶﾞ ｱﾌﾚﾏ*ｼﾀ~~ ﾆｭｰﾘｮｸﾜ ﾃﾞｷﾏｾ*ﾝ Y"),
+                    .plain = sj("ｷﾞｮｰｶﾞ ｱﾌﾚﾏｼﾀ ﾆｭｰﾘｮｸ ﾌｶ Y"),
+                    .display = display,
+                    .beep = Beep::error});
   auto& screen = *ed.platform.screen;
   screen.cursor_visible = true;
   screen.touch();

@@ -15,6 +15,7 @@
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
 #include "ui/confirm_page_range.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -43,8 +44,9 @@ bool delete_current_line(Editor& ed, bool to_memory) {
   LineRecord* const line = doc.current_line;
   if (line == nullptr || line == doc.last_line || line == doc.first_line) return false;
   if (on_page_line(ed)) {
-    refuse(ed, sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ"), sj("ﾍﾟｰｼﾞｷﾞｮｰ ｻｸｼﾞｮ ﾌｶ"),
-           sj("頁行は削除できません"));
+    refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ"),
+                .plain = sj("ﾍﾟｰｼﾞｷﾞｮｰ ｻｸｼﾞｮ ﾌｶ"),
+                .display = sj("頁行は削除できません")});
     return false;
   }
   doc.current_line = line->next;
@@ -85,8 +87,10 @@ void delete_pages(Editor& ed) {
 void call_back(Editor& ed) {
   DocumentState& doc = ed.doc;
   const auto nothing_to_recall = [&] {
-    double_beep_if_asked(ed);
-    say(ed, sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"), sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"));
+    send_message(ed, {.spoken = sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"),
+                      .plain = sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"),
+                      .beep = Beep::twice_if_asked,
+                      .quiet_inside = true});
     ed.loop.guide_refresh = false;
   };
   if (ed.store.deleted_lines == nullptr) return nothing_to_recall();
@@ -94,7 +98,7 @@ void call_back(Editor& ed) {
   if (newest_group_is_whole_pages(ed)) {
     const long page = page_of_current_line(ed);
     const std::string spoken = format_text(sj("%d ﾍﾟｰｼﾞﾉ ﾏｴﾆ ﾖﾋﾞﾀﾞｼﾏｽ").c_str(), int(page));
-    say(ed, spoken, spoken);
+    send_message(ed, {.spoken = spoken, .plain = spoken, .quiet_inside = true});
     const std::string question =
         format_text(sj("頁呼び出し: %d 頁の前に呼び出します").c_str(), int(page));
     if (ask_yes_no(ed, 2, question) != 1) return;
@@ -107,8 +111,10 @@ void call_back(Editor& ed) {
     go_to_line(ed, doc.current_line_no);
   } else {
     if (on_page_line(ed)) {
-      say(ed, sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ"));
-      show_and_hold(ed, sj("頁行での呼び出しはできません"));
+      send_message(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ"),
+                        .display = sj("頁行での呼び出しはできません"),
+                        .hold = true,
+                        .quiet_inside = true});
       return;
     }
     // The end line the page-line upkeep may add must fit before anything moves.
@@ -122,7 +128,7 @@ void call_back(Editor& ed) {
     shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
     redraw_rows_from(ed, doc.cursor_row);
   }
-  say(ed, sj("ﾌｯｶﾂ"));
+  send_message(ed, {.spoken = sj("ﾌｯｶﾂ"), .quiet_inside = true});
   doc.document_modified = true;
   beep_if_asked(ed);
 }
@@ -156,8 +162,9 @@ void page_numbers(Editor& ed, bool add) {
   EditState& edit = ed.edit;
   if (ed.settings.ink_only_view || !ed.settings.page_lines_on) return;
   if (!is_page_line(ed, doc.current_line_no)) {
-    refuse(ed, sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ"), sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ"),
-           sj("頁行でのみ有効です"));
+    refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ"),
+                .plain = sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ"),
+                .display = sj("頁行でのみ有効です")});
     return;
   }
   const int page = static_cast<int>(page_of_current_line(ed));
@@ -165,22 +172,26 @@ void page_numbers(Editor& ed, bool add) {
     edit.next_page_number =
         read_page_number(doc.current_line->text, doc.cursor_column - 1, edit.number_column);
     if (edit.next_page_number < 0) {
-      refuse(ed, sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
-             sj("自動頁番号付する数値が見つかりません"));
+      refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"),
+                  .plain = sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
+                  .display = sj("自動頁番号付する数値が見つかりません")});
       return;
     }
     const int column = edit.number_column + 1;
     const long number = edit.next_page_number;
-    say(ed,
-        format_text(sj("%dﾍﾟ'ｰｼﾞ~ %d'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ %ld'ｦ ﾂｹﾏ*ｽ YN").c_str(), page, column, number));
+    send_message(ed, {.spoken = format_text(sj("%dﾍﾟ'ｰｼﾞ~ %d'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ %ld'ｦ ﾂｹﾏ*ｽ YN").c_str(),
+                                            page, column, number),
+                      .quiet_inside = true});
     const std::string question =
         format_text(sj("自動頁番号付 [%d]頁の[%d]マス目から 頁番号[%ld]を付けます").c_str(), page,
                     column, number);
     if (ask_yes_no(ed, 2, question) != 1) return;
   } else {
     edit.number_column = doc.cursor_column - 1;
-    say(ed, format_text(sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰ ｻ'ｸｼﾞｮ~~%dﾍﾟ'ｰｼﾞ %d'ﾏｽｶﾗ ﾐｷﾞｦ~ｻ'ｸｼﾞｮ ｼﾏ*ｽ YN").c_str(),
-                        page, doc.cursor_column));
+    send_message(ed, {.spoken = format_text(
+                          sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰ ｻ'ｸｼﾞｮ~~%dﾍﾟ'ｰｼﾞ %d'ﾏｽｶﾗ ﾐｷﾞｦ~ｻ'ｸｼﾞｮ ｼﾏ*ｽ YN").c_str(),
+                          page, doc.cursor_column),
+                      .quiet_inside = true});
     const std::string question =
         format_text(sj("頁番号削除 [%d]頁の[%d]マス目から 右の文字を削除します").c_str(), page,
                     doc.cursor_column);
@@ -241,8 +252,11 @@ bool convert_lines_per_page(Editor& ed, int new_lines) {
   if (ed.settings.page_lines_on && doc.first_line != nullptr &&
       !room_for_lines(ed, conversion_growth(doc.line_count, old_lines, new_lines))) {
     // Stopping halfway would leave pages of both lengths: the document stays as it was.
-    say(ed, sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"), sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"));
-    show_and_hold(ed, sj("正常に変換できませんでした。"));
+    send_message(ed, {.spoken = sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                      .plain = sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                      .display = sj("正常に変換できませんでした。"),
+                      .hold = true,
+                      .quiet_inside = true});
     ReadFreshChar(ed);
     return false;
   }
@@ -270,10 +284,13 @@ bool convert_lines_per_page(Editor& ed, int new_lines) {
     ed.settings.lines_per_page = new_lines;
   }
   if (complete) {
-    say(ed, sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"));
+    send_message(ed, {.spoken = sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"), .quiet_inside = true});
   } else {
-    say(ed, sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"), sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"));
-    show_and_hold(ed, sj("正常に変換できませんでした。"));
+    send_message(ed, {.spoken = sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                      .plain = sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                      .display = sj("正常に変換できませんでした。"),
+                      .hold = true,
+                      .quiet_inside = true});
     ReadFreshChar(ed);
   }
   doc.lines_converted = true;

@@ -50,7 +50,7 @@ void file_report(Editor& ed, FileMessage message, std::string_view path) {
 
 int file_question(Editor& ed, FileMessage message, std::string_view path, int mode) {
   // Room is left for the answer keys the question adds.
-  return ask(ed, message_of(text_of(message), path, kMessageBytes - 8), mode);
+  return ask_question(ed, message_of(text_of(message), path, kMessageBytes - 8), mode);
 }
 
 }  // namespace tevo

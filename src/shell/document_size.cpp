@@ -8,6 +8,7 @@
 #include "shell/decimal.h"
 #include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/text_routines.h"
 
@@ -39,10 +40,9 @@ int ask_new_document_size(Editor& ed) {
   pad_with_blanks(text, kFieldWidth);
   int start = 1;  // the first edit starts at the field's start, later ones where it stood
   for (;;) {
-    speak_message(ed, sj("ｹﾀ ｷﾞｮ'ｰ ｦ ｲﾚﾃ ｸﾀﾞｻ*ｲ"));
-    speak_message(ed, text);
-    link_message(ed, format_text(sj("ｹﾀ ｷﾞｮｰ %s").c_str(), text.c_str()));
-    show_message(ed, sj("桁行数を入れて下さい [    ]"));
+    send_message(ed, {.spoken = {sj("ｹﾀ ｷﾞｮ'ｰ ｦ ｲﾚﾃ ｸﾀﾞｻ*ｲ"), text},
+                      .plain = format_text(sj("ｹﾀ ｷﾞｮｰ %s").c_str(), text.c_str()),
+                      .display = sj("桁行数を入れて下さい [    ]")});
     auto& screen = *ed.platform.screen;
     screen.cursor_row = message_row(ed);
     screen.cursor_column = kFieldColumn - 1;
@@ -58,9 +58,11 @@ int ask_new_document_size(Editor& ed) {
       if (beeps) beep_twice(ed);
       return 1;
     }
-    speak_message(ed, format_text(sj("%s ﾜ~ ﾊ'ﾝｲｦ ｺｴﾃ ｲﾏ*ｽ").c_str(), text.c_str()));
-    link_message(ed, format_text(sj("%s ﾜ ﾊﾝｲｦ ｺｴﾃｲﾏｽ").c_str(), text.c_str()));
-    ask_yes_no(ed, 0, format_text(sj("[%s] は範囲を越えています。").c_str(), text.c_str()));
+    ask_question(ed,
+                 {.spoken = format_text(sj("%s ﾜ~ ﾊ'ﾝｲｦ ｺｴﾃ ｲﾏ*ｽ").c_str(), text.c_str()),
+                  .plain = format_text(sj("%s ﾜ ﾊﾝｲｦ ｺｴﾃｲﾏｽ").c_str(), text.c_str()),
+                  .display = format_text(sj("[%s] は範囲を越えています。").c_str(), text.c_str())},
+                 0);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/run_program.h"
 #include "shell/settings_io.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -29,10 +30,11 @@ void run_setup_program(Editor& ed) {
   auto found = find_file(ed.settings.program_dir, kSetupProgram);
   if (!found || ::access(native_path(*found).c_str(), X_OK) != 0) {
     std::string path = join_path(ed.settings.program_dir, kSetupProgram);
-    speak_message(ed, path);
-    message3(ed, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾐﾂｶﾘﾏｾﾝ  ") + path, path + sj(" が見つかりません"));
-    ed.loop.guide_refresh = false;  // the message stays until the next key
-    ReadFreshChar(ed);
+    // The message stays until the next key.
+    report(ed, {.spoken = {path, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ")},
+                .plain = sj("ﾐﾂｶﾘﾏｾﾝ  ") + path,
+                .display = path + sj(" が見つかりません"),
+                .hold = true});
     return;
   }
   run_other_program(ed, {native_path(*found)}, false);
@@ -45,9 +47,8 @@ int environment_setup(Editor& ed, bool ask) {
   int answer = 1;
   if (ask) {
     const std::string question = sj("ｶﾝｷｮｰ ｾｯﾃｲｦ ｼﾏｽｶ YN");
-    speak_message(ed, question);
-    link_message(ed, question);
-    answer = ask_yes_no(ed, 2, sj("環境設定を行いますか"));
+    answer = ask_question(
+        ed, {.spoken = question, .plain = question, .display = sj("環境設定を行いますか")}, 2);
     if (answer != 1) return answer;
   }
   if (beeps) beep_once(ed);
@@ -60,8 +61,10 @@ int environment_setup(Editor& ed, bool ask) {
   if (beeps) beep_twice(ed);
   if (ask) {
     const char* drive = "A";  // the current drive
-    speak_message(ed, format_text(sj("ｾｯﾃｰｼｭｰﾘｮｰ %s>TEVO ﾄ ｽﾙﾄ ｻｲｷﾄﾞｰ ｼﾏｽ").c_str(), drive));
-    link_message(ed, sj("ｾｯﾃｰ ｼｭｰﾘｮｰ"));
+    // The display form goes to the console: the editor's screen is gone by now.
+    send_message(ed,
+                 {.spoken = format_text(sj("ｾｯﾃｰｼｭｰﾘｮｰ %s>TEVO ﾄ ｽﾙﾄ ｻｲｷﾄﾞｰ ｼﾏｽ").c_str(), drive),
+                  .plain = sj("ｾｯﾃｰ ｼｭｰﾘｮｰ")});
     const std::string done =
         format_text(sj("設定終了。%s>TEVO とすると再起動します。").c_str(), drive);
     if (ed.platform.console != nullptr) {

@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "shell/settings_io.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -78,8 +79,10 @@ bool write_short_text_file(Editor& ed) {
   }
   if (!write_file_replacing(path, bytes)) {
     // The texts stay marked as changed: the next write tries again and nothing typed is lost.
-    error_message3(ed, sj("ﾀﾝｺﾞ ﾌｧ'ｲﾙｦ ｶｷｺﾒﾏｾ*ﾝ"), sj("ﾀﾝｺﾞ ﾌｧｲﾙｦ ｶｷｺﾒﾏｾﾝ"),
-                   sj("短文ファイルに書き込めません"));
+    send_message(ed, {.spoken = sj("ﾀﾝｺﾞ ﾌｧ'ｲﾙｦ ｶｷｺﾒﾏｾ*ﾝ"),
+                      .plain = sj("ﾀﾝｺﾞ ﾌｧｲﾙｦ ｶｷｺﾒﾏｾﾝ"),
+                      .display = sj("短文ファイルに書き込めません"),
+                      .beep = Beep::error});
     return false;
   }
   ed.short_texts.changed = false;

@@ -32,6 +32,7 @@
 #include "ui/key_definitions.h"
 #include "ui/keyboard_input.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -119,8 +120,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   ed.platform.console->write(banner_text());
   screen.save_rows(ed.shell.screen_save_buffer, 0, 23);
 
-  speak_message(ed, "TEVO");
-  speak_message(ed, "1.60a  ~ ");
+  send_message(ed, {.spoken = {"TEVO", "1.60a  ~ "}});
   SetKeyboardLayout(ed);
   announce_input_source(ed);
   read_short_text_file(ed);
@@ -153,7 +153,7 @@ void exit_routine(Editor& ed) {
   std::error_code ec;
   std::filesystem::current_path(ed.shell.start_dir, ec);
   if (ed.shell.profile_write_pending) write_profile(ed, ed.settings.profile_name);
-  link_message(ed, sj("ｼｭｰﾘｮｰｼﾏｼﾀ"));
+  send_message(ed, {.plain = sj("ｼｭｰﾘｮｰｼﾏｼﾀ")});
   if (ed.platform.screen == nullptr) return;
   graphic_guide_draw(ed, false);
   clear_message_line(ed);
@@ -169,10 +169,12 @@ void exit_routine(Editor& ed) {
 
 int confirm_quit(Editor& ed, std::string_view name) {
   if (!ask_save_at_exit(ed)) return 0;
-  speak_message(ed, sj("ｼｭｰﾘｮｰ ｼﾏ*ｽｶ? YN"));
-  link_message(ed, sj("ｼｭｰﾘｮｰｼﾏｽｶ? YN"));
-  std::string name_text(name);
-  if (ask_yes_no(ed, 1, format_text(sj("%sを終了しますか").c_str(), name_text.c_str())) != 1) {
+  const std::string name_text(name);
+  if (ask_question(ed,
+                   {.spoken = sj("ｼｭｰﾘｮｰ ｼﾏ*ｽｶ? YN"),
+                    .plain = sj("ｼｭｰﾘｮｰｼﾏｽｶ? YN"),
+                    .display = format_text(sj("%sを終了しますか").c_str(), name_text.c_str())},
+                   1) != 1) {
     return 0;
   }
   ed.shell.quit_requested = true;

@@ -8,6 +8,7 @@
 #include "serial/link.h"
 #include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/text_routines.h"
 
@@ -49,8 +50,7 @@ int ask_number(Editor& ed, const NumberField& field, int row) {
   int result = 0;
   for (;;) {
     const std::string shown = trimmed(text);
-    speak_message(ed, field.spoken + shown);
-    link_message(ed, field.plain + shown);
+    send_message(ed, {.spoken = field.spoken + shown, .plain = field.plain + shown});
     const uint8_t colour = message_colour(ed);
     write_clipped(ed, row0, field.label_column - 1, field.label, colour);
     screen.attribute = colour;

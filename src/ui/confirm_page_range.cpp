@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/page_range_texts.h"
 
@@ -38,8 +39,7 @@ int confirm_page_range(Editor& ed, PageRangeKind kind) {
   }
   const std::string plain_title = sj(texts.plain);
   const std::string title = fill_in(sj(texts.spoken), plain_title);
-  speak_message(ed, title);
-  link_message(ed, title);
+  send_message(ed, {.spoken = title, .plain = title});
 
   int state = kRangeFirst;
   for (;;) {
@@ -52,13 +52,16 @@ int confirm_page_range(Editor& ed, PageRangeKind kind) {
       continue;
     }
     const bool reading = kind == PageRangeKind::reading_aloud;
-    speak_message(ed, format_text(sj("ﾍﾟｰｼﾞ %d'ｶﾗ %d'ﾏﾃﾞｦ %s%sﾏ*ｽ YN").c_str(), first, last,
-                                  plain_title.c_str(), reading ? "" : sj("ｼ").c_str()));
-    if (kind == PageRangeKind::serial_output && ed.settings.notetaker_link)
-      link_message(ed, format_text(sj("rs232c %dｶﾗ %d ﾏﾃﾞｦ ｼｭﾂﾘｮｸ YN").c_str(), first, last));
-    const int answer = ask_yes_no(
-        ed, 2,
-        format_text(sj("P.%d - P.%d の%sます").c_str(), first, last, sj(texts.verb).c_str()));
+    const bool link_form = kind == PageRangeKind::serial_output && ed.settings.notetaker_link;
+    const int answer = ask_question(
+        ed,
+        {.spoken = format_text(sj("ﾍﾟｰｼﾞ %d'ｶﾗ %d'ﾏﾃﾞｦ %s%sﾏ*ｽ YN").c_str(), first, last,
+                               plain_title.c_str(), reading ? "" : sj("ｼ").c_str()),
+         .plain = link_form ? format_text(sj("rs232c %dｶﾗ %d ﾏﾃﾞｦ ｼｭﾂﾘｮｸ YN").c_str(), first, last)
+                            : std::string(),
+         .display =
+             format_text(sj("P.%d - P.%d の%sます").c_str(), first, last, sj(texts.verb).c_str())},
+        2);
     if (answer == 1) {
       doc.range_first_page = first;
       doc.range_last_page = last;

@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "platform/keyboard.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -33,7 +34,7 @@ InputSourceMessage input_source_message(const platform::Keyboard& keyboard) {
 void announce_input_source(Editor& ed) {
   apply_text_input_mode(ed);
   const InputSourceMessage m = input_source_message(*ed.platform.keyboard);
-  message3(ed, m.spoken, m.plain, "");
+  send_message(ed, {.spoken = m.spoken, .plain = m.plain});
 }
 
 void show_input_source(Editor& ed) {

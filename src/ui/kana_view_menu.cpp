@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -21,7 +22,7 @@ void announce(Editor& ed) {
   static const std::string kPlain = sj("ﾋｮｰｼﾞ ｹｰｼｷ ﾍﾝｺｰ 1ｶﾗ 5");
   static const std::string kDisplay =
       sj("かな表示 1:墨字点字混在 2:墨字表示 3:和英混在 4:和英墨字 5:濁点表示変更 .. ? ");
-  message3(ed, kSpoken, kPlain, kDisplay);
+  send_message(ed, {.spoken = kSpoken, .plain = kPlain, .display = kDisplay});
 }
 
 }  // namespace

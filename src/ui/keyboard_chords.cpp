@@ -6,6 +6,7 @@
 #include "platform/cp932.h"
 #include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -102,9 +103,12 @@ void SetKeyboardLayout(Editor& ed) {
   if (ed.settings.beep_on_messages) beep_twice(ed);
   if (ed.shell.starting_up) return;
   const std::string spoken = sj(layout.spoken_name);
-  message3(ed, spoken, format_text(sj("ﾆｭｰﾘｮｸ %s").c_str(), spoken.c_str()),
-           format_text(sj("キーボードを%sにしました").c_str(), sj(layout.display_name).c_str()));
-  ed.loop.guide_refresh = false;  // the message stays until the next command
+  // The message stays until the next command.
+  send_message(ed, {.spoken = spoken,
+                    .plain = format_text(sj("ﾆｭｰﾘｮｸ %s").c_str(), spoken.c_str()),
+                    .display = format_text(sj("キーボードを%sにしました").c_str(),
+                                           sj(layout.display_name).c_str()),
+                    .hold = true});
 }
 
 }  // namespace tevo

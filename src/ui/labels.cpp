@@ -7,6 +7,7 @@
 #include "platform/cp932.h"
 #include "speech/speech.h"
 #include "ui/colours.h"
+#include "ui/message_route.h"
 #include "ui/screen_row.h"
 #include "ui/text_routines.h"
 
@@ -107,7 +108,7 @@ void toggle_scroll_unit(Editor& ed, bool speak) {
   s.scroll_by_page = s.scroll_by_page ? 0 : 1;
   if (speak) {
     static const std::string kByPage = sj("ﾍﾟｰｼﾞﾀﾝｲ"), kByScreen = sj("ｶﾞﾒﾝﾀﾝｲ");
-    speak_message(ed, s.scroll_by_page ? kByPage : kByScreen);
+    send_message(ed, {.spoken = s.scroll_by_page ? kByPage : kByScreen});
   }
   redraw_if_shown(ed, {kLabelSetPlain});
 }

@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "speech/speech.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
@@ -100,7 +101,7 @@ void toggle_insert(Editor& ed) {
       beep_twice(ed);
   }
   set_shape(ed);
-  speak_message(ed, insert ? sj("ｿｰﾆｭｰ") : sj("ｳﾜｶﾞｷ"));
+  send_message(ed, {.spoken = insert ? sj("ｿｰﾆｭｰ") : sj("ｳﾜｶﾞｷ")});
 }
 
 // Stores the double-byte character c c2 at p.

@@ -65,7 +65,7 @@ uint8_t report(Editor& ed, const Message& message) {
   return ReadFreshChar(ed);
 }
 
-int ask(Editor& ed, const Message& message, int mode) {
+int ask_question(Editor& ed, const Message& message, int mode) {
   send_voice(ed, message);
   return ask_yes_no(ed, mode, message.display);
 }

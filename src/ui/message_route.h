@@ -55,7 +55,7 @@ void send_message(Editor& ed, const Message& message);
 uint8_t report(Editor& ed, const Message& message);
 // A question: the beep, spoken and plain forms, then ask_yes_no with the display form in the
 // given mode (see ask_yes_no for the modes and answers: 1 yes, 0 no, -1 quit).
-int ask(Editor& ed, const Message& message, int mode);
+int ask_question(Editor& ed, const Message& message, int mode);
 // A refusal: three beeps, the three forms, the message kept on the line.
 void refuse(Editor& ed, Message message);
 

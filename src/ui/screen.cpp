@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/keyboard_input.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/row_text.h"
 #include "ui/screen_row.h"
@@ -153,15 +154,9 @@ void restore_screen(Editor& ed, const SavedScreen& from) {
 void toggle_no_underline(Editor& ed) {
   auto& s = ed.settings;
   s.no_underline = s.no_underline ? 0 : 1;
-  if (s.beep_on_messages) {
-    if (s.no_underline) {
-      beep_once(ed);
-    } else {
-      beep_twice(ed);
-    }
-  }
   static const std::string kShown = sj("ｱﾝﾀﾞｰﾗ'ｲﾝ ｵ'ﾝ"), kHidden = sj("ｱﾝﾀﾞｰﾗ'ｲﾝ ｵ'ﾌ");
-  speak_message(ed, s.no_underline ? kHidden : kShown);
+  send_message(ed, {.spoken = s.no_underline ? kHidden : kShown,
+                    .beep = s.no_underline ? Beep::once_if_asked : Beep::twice_if_asked});
   redraw_text(ed);
 }
 
