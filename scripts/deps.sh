@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages that building and testing need, only those missing.
-# With --fuzz: the clang toolchain for the libFuzzer targets.
+# With --fuzz: the clang toolchain for the libFuzzer targets. With --tidy: clang-tidy.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libvterm-dev tmux liblouis-bin)
 if [ "${1:-}" = "--fuzz" ]; then packages=(clang libclang-rt-14-dev); fi
+if [ "${1:-}" = "--tidy" ]; then packages=(clang-tidy); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -63,6 +63,8 @@ void align_line(Editor& ed, Align how, const char* name) {
   if (n > 0 && k >= 0 && k + n <= width) {
     const std::string cells(text + first, static_cast<size_t>(n));
     std::memset(text, ' ', static_cast<size_t>(k));
+    // The cells are copied without their end; end_text_at ends the line after them.
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
     std::memcpy(text + k, cells.data(), cells.size());
     end_text_at(ed, text, k + n);
     redraw_current_line(ed);

@@ -91,7 +91,7 @@ bool splice_before_page(Editor& ed, DocumentState& parked, long t) {
       return false;
     }
   }
-  if (doc.first_line == nullptr) return true;  // nothing was loaded
+  if (doc.first_line == nullptr || doc.last_line == nullptr) return true;  // nothing was loaded
   const long n = (t - 1) * lines;
   LineRecord* after = nullptr;
   if (n > 0) {

@@ -205,11 +205,8 @@ void page_numbers(Editor& ed, bool add) {
        line = line->next, ++n) {
     if (!is_page_line(ed, n)) continue;
     char* text = line->text;
-    int len = static_cast<int>(std::strlen(text));
-    if (len < at) {
-      std::memset(text + len, ' ', static_cast<size_t>(cells - len));
-      len = cells;
-    }
+    const int len = static_cast<int>(std::strlen(text));
+    if (len < at) std::memset(text + len, ' ', static_cast<size_t>(cells - len));
     int end = at;
     if (add) {
       if (at - 1 >= 0) text[at - 1] = ' ';

@@ -244,9 +244,7 @@ void Console::write(std::string_view bytes) {
       put_character(character);
     }
 
-    if (b == kEsc) {
-      pending_.assign(1, static_cast<char>(b));
-    } else if (is_sjis_lead(b)) {
+    if (b == kEsc || is_sjis_lead(b)) {
       pending_.assign(1, static_cast<char>(b));
     } else if (b < 0x20 || b == 0x7F) {
       control(b);

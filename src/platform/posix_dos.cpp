@@ -40,7 +40,7 @@ std::string join(const std::string& dir, const std::string& name) {
 // The entry of `dir` that a typed name means: the name itself, else the one entry that
 // differs from it in case only. Empty when there is none.
 std::string find_entry(const std::string& dir, const std::string& typed) {
-  const std::string exact = host_name_of(typed);
+  std::string exact = host_name_of(typed);
   struct stat st {};
   if (::lstat(join(dir, exact).c_str(), &st) == 0) return exact;
   std::vector<std::string> names;
