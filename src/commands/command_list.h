@@ -110,7 +110,7 @@
   X(92, BuzzerToggle, PENDING) \
   X(93, ScreenLinesToggle, PENDING) \
   X(94, SpeechDeviceSelect, PENDING) \
-  X(95, SpeechToggle, PENDING) \
+  X(95, SpeechToggle, BUILT) \
   X(96, EchoCharLineToggle, PENDING) \
   X(97, BreathToggle, PENDING) \
   X(98, SkipReadToggle, PENDING) \

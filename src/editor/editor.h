@@ -13,6 +13,7 @@
 #include "print/printer_port.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
+#include "speech/speech_state.h"
 #include "translate/translate_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/prompt_state.h"
@@ -40,6 +41,7 @@ struct Editor {
   CatalogRecord catalog;
   FilerState filer;
   PrinterPortState printer;
+  SpeechState speech;
 };
 
 }  // namespace tevo

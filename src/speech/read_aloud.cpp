@@ -1,19 +1,26 @@
 #include "speech/read_aloud.h"
 
 #include "editor/editor.h"
+#include "speech/speech.h"
 
 namespace tevo {
 
-// No speech device is driven yet, so there is nothing to read aloud.
-void announce_page(Editor& ed) {
-  (void)ed;
-}
-void announce_line(Editor& ed) {
-  (void)ed;
-}
 void speak_cell_at_cursor(Editor& ed, bool short_form) {
   (void)ed;
   (void)short_form;
+}
+void read_line(Editor& ed, std::string_view cells) {
+  (void)ed;
+  (void)cells;
+}
+bool read_aloud(Editor& ed, ReadAloudKind kind) {
+  (void)ed;
+  (void)kind;
+  return true;
+}
+void speak_position(Editor& ed, int mode) {
+  (void)ed;
+  (void)mode;
 }
 
 }  // namespace tevo

@@ -347,7 +347,11 @@ int stop_key_poll(Editor& ed) {
       break;
     case '.':
       if (shift & platform::shift_bit::ctrl) {
-        SpeechToggle(ed);
+        if (speech_toggle(ed)) {
+          beep_once(ed);
+        } else {
+          beep_twice(ed);
+        }
         FlushKeys(ed);
         result = -1;
       } else if (shift & platform::shift_bit::grph) {

@@ -388,14 +388,23 @@ TEST_F(KeyboardInput, StopKeyPollBetweenSpeechBytes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::TestEditor fresh;
+    // Between the bytes of direct output the poll always looks at the keyboard.
+    fresh.ed.speech.buffered = false;
     c.script(fresh.keyboard);
     EXPECT_EQ(stop_key_poll(fresh.ed), c.result);
     EXPECT_EQ(KeyWaiting(fresh.ed), c.key_stays);
     EXPECT_EQ(fresh.speaker.beeps(), c.beeps);
   }
+  ed.speech.buffered = false;
   break_flag = true;
   EXPECT_EQ(stop_key_poll(ed), -1);
   EXPECT_FALSE(break_flag);
+
+  // Buffered with nothing queued there is nothing to stop: the key is left for its reader.
+  test::TestEditor idle;
+  idle.keyboard.tap(sc::esc);
+  EXPECT_EQ(stop_key_poll(idle.ed), 0);
+  EXPECT_TRUE(KeyWaiting(idle.ed));
 }
 
 TEST_F(KeyboardInput, SetKeyboardLayoutAnnouncesTheLayout) {
