@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
@@ -66,6 +67,30 @@ std::string space_field(const Editor& ed) {
                      english, s.keep_profile ? 'p' : ' ');
 }
 
+// The document's name as it fits `room` columns: whole when it fits, else with the directories
+// shortened from the front ("…/books/BOOK.TVO"), so that the book's own name stays whole; a name
+// longer than the field by itself shows its beginning.
+std::string shown_name(std::string_view name, size_t room) {
+  if (name.size() <= room) return std::string(name);
+  std::vector<size_t> separators;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto b = static_cast<unsigned char>(name[i]);
+    if (is_sjis_lead(b) && i + 1 < name.size()) {
+      ++i;  // a trail byte may be 5Ch, which is no separator
+    } else if (b == '/' || b == '\\') {
+      separators.push_back(i);
+    }
+  }
+  if (separators.empty()) return std::string(name.substr(0, fit_text(name, room)));
+  static const std::string kEllipsis = sj("…");
+  for (size_t at : separators) {
+    if (kEllipsis.size() + name.size() - at <= room)
+      return kEllipsis + std::string(name.substr(at));
+  }
+  const std::string_view base = name.substr(separators.back() + 1);
+  return std::string(base.substr(0, fit_text(base, room)));
+}
+
 void write_row_one(Editor& ed, std::string line) {
   line.resize(fit_text(line, kColumns));
   line.resize(kColumns, ' ');
@@ -96,8 +121,7 @@ std::string status_text(const Editor& ed) {
       place(line, free_column, format_text(" %2d%c ", d.document_number + 1, state));
   if (name_column <= kColumns) {
     const size_t room = std::min<size_t>(25, kColumns + 1 - name_column);
-    const std::string_view name = d.document_name;
-    place(line, name_column, name.substr(0, fit_text(name, room)));
+    place(line, name_column, shown_name(d.document_name, room));
   }
   line.resize(fit_text(line, kColumns));
   line.resize(kColumns, ' ');

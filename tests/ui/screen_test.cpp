@@ -351,6 +351,29 @@ TEST_F(StatusTest, FileNameEndsByColumn80WithoutSplittingACharacter) {
   }
 }
 
+TEST_F(StatusTest, ALongPathKeepsTheBooksNameWhole) {
+  // 24 columns are left for the name from column 57.
+  struct Case {
+    std::string name, shown;
+  } cases[] = {
+      {"A:/books/NEW.TVO", "A:/books/NEW.TVO"},
+      {"A:/home/user/books/history/BOOK.TVO", sj("…") + "/history/BOOK.TVO"},
+      {sj("A:/home/user/本/表紙/点字の本.TVO"), sj("…/本/表紙/点字の本.TVO")},
+      // the trail byte of 表 is 5Ch, a backslash on its own
+      {sj("A:/あいうえおかきくけこさ表/BOOK.TVO"), sj("…/BOOK.TVO")},
+      {"A:\\DOS\\STYLE\\DIRECTORIES\\BOOK.TVO", sj("…") + "\\DIRECTORIES\\BOOK.TVO"},
+      {"A:/d/ABCDEFGHIJKLMNOPQR.TVO", "ABCDEFGHIJKLMNOPQR.TVO"},            // no room for "…/"
+      {"A:/d/ABCDEFGHIJKLMNOPQRSTUVWXYZ.TVO", "ABCDEFGHIJKLMNOPQRSTUVWX"},  // its beginning
+      {sj("A:/d/") + repeat(sj("点"), 13), repeat(sj("点"), 12)},
+  };
+  for (const auto& c : cases) {
+    ed.doc.document_name = c.name;
+    show_status(ed);
+    EXPECT_EQ(row_bytes(screen, 0).substr(56), c.shown + std::string(24 - c.shown.size(), ' '))
+        << c.name;
+  }
+}
+
 TEST_F(StatusTest, WideFreeCountPushesTheFileFieldRight) {
   ed.settings.page_lines_on = 0;
   ed.doc.line_capacity = 21000;
