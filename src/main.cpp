@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
   };
+  hooks.terminal_rows = [&] { return terminal.size().rows; };
   hooks.take_terminal = [&] {
     std::string error;
     if (!terminal.open(&error)) {

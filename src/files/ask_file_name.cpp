@@ -26,7 +26,6 @@ namespace tevo {
 namespace {
 
 constexpr int kFieldWidth = 63;
-constexpr int kStartUpHintRow = 22;
 
 // The name in the field: up to a tab, without the blanks around it. Names on Linux may hold
 // blanks, so a blank inside the name is kept.
@@ -157,7 +156,8 @@ int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
     pad_with_blanks(field, kFieldWidth);
     for (bool edit = true; edit;) {
       if (ed.shell.starting_up) {
-        write_clipped(ed, kStartUpHintRow, 0, sj("[ESC]:環境設定"), platform::attr::white);
+        // Just above the prompt: row 23 of the 25-line screen, row 18 of the 20-line one.
+        write_clipped(ed, ed.settings.text_rows, 0, sj("[ESC]:環境設定"), platform::attr::white);
       }
       speak_message(ed, format_text(sj("%sﾌｧ'ｲﾙ").c_str(), purpose_word(purpose).c_str()));
       speak_message(ed, typed_name(field));

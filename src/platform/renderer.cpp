@@ -11,6 +11,8 @@
 namespace tevo::platform {
 namespace {
 
+// The 20-line screen fits from 21 rows on, with a row to spare.
+constexpr int kShortScreenRows = 20;
 constexpr const char* kFrameMark = "\xC2\xB7";  // '·', drawn faint
 
 uint32_t first_code_point(std::string_view s) {
@@ -165,17 +167,23 @@ void Renderer::set_style(std::string& out, const Style& s) {
 }
 
 void Renderer::draw_message(std::string& out, TerminalSize size) {
-  // Short lines, so that a narrow terminal (which does not wrap them) shows them whole.
-  char buf[512];
+  // Short lines, so that a narrow terminal (which does not wrap them) shows them whole. The
+  // sizes that work are named: this screen's, and the 20-line screen's for a 25-line one.
+  char buf[640];
+  const bool tall = screen_.rows > kShortScreenRows;
   std::snprintf(buf, sizeof buf,
                 "\x1b[0m\x1b[2J\x1b[H\x1b[?25l"
                 "端末が小さすぎます。\r\n"
-                "%d x %d 以上に広げてください。\r\n\r\n"
+                "%d x %d 以上に広げてください。\r\n"
+                "%s\r\n"
                 "The terminal is too small:\r\n"
                 "TEVO needs %d x %d,\r\n"
+                "%s"
                 "this one is %d x %d.",
-                kScreenColumns, screen_.rows, kScreenColumns, screen_.rows, size.columns,
-                size.rows);
+                kScreenColumns, screen_.rows,
+                tall ? "（80 x 21 から 24 は /T の 20 行画面）\r\n" : "", kScreenColumns,
+                screen_.rows, tall ? "or 80 x 21 for the 20-line\r\nscreen (option /T);\r\n" : "",
+                size.columns, size.rows);
   out += buf;
   at_row_ = at_column_ = -1;
   style_known_ = false;

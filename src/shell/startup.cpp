@@ -39,10 +39,11 @@
 namespace tevo {
 namespace {
 
-// Rows 10..21 of the start-up use the 25-line positions whatever the screen will be.
+// Rows 10..21 of the start-up use the 25-line positions whatever the screen will be, unless
+// the terminal has room for the 20-line screen only.
 struct ForcedTextRows {
-  explicit ForcedTextRows(Editor& e) : ed(e), saved(e.settings.text_rows) {
-    ed.settings.text_rows = 22;
+  ForcedTextRows(Editor& e, int rows) : ed(e), saved(e.settings.text_rows) {
+    ed.settings.text_rows = rows;
   }
   ~ForcedTextRows() { ed.settings.text_rows = saved; }
   Editor& ed;
@@ -70,6 +71,19 @@ void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) 
     ed.settings.start_line = ed.settings.profile_line;
     ed.shell.profile_position_pending = true;
   }
+}
+
+// A terminal of 21 to 24 rows (80 x 24 is common) has room for the 20-line screen only: the
+// editor starts on it, as option /T does, and says so. Answers whether it did.
+bool fit_screen_to_terminal(Editor& ed, const StartHooks& hooks) {
+  const int rows = hooks.terminal_rows ? hooks.terminal_rows() : 0;
+  if (ed.settings.text_rows != 22 || rows < 21 || rows > 24) return false;
+  ed.settings.text_rows = 17;
+  send_message(
+      ed, {.spoken = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮ'ｰﾅﾉﾃﾞ 20ｷﾞｮ'ｰ ｶﾞﾒ'ﾝﾃﾞ ﾍﾝｼｭｰｼﾏ*ｽ").c_str(), rows),
+           .plain = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮｰﾅﾉﾃﾞ 20ｷﾞｮｰ ｶﾞﾒﾝﾃﾞ ﾍﾝｼｭｰｼﾏｽ").c_str(), rows)});
+  ed.shell.start_notes.push_back(format_text(sj("端末が %d 行: 20 行画面").c_str(), rows));
+  return true;
 }
 
 }  // namespace
@@ -111,7 +125,9 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   if (ed.shell.quit_requested) return false;
   if (!hooks.take_terminal()) return false;
 
-  ForcedTextRows forced(ed);
+  const bool short_screen = fit_screen_to_terminal(ed, hooks);
+  if (short_screen) ed.platform.console->write("\x1b[>3h");
+  ForcedTextRows forced(ed, short_screen ? 17 : 22);
   PrepareKeyDefinitions(ed);
   InstallKeyDefinitions(ed);
   platform::TextScreen& screen = *ed.platform.screen;

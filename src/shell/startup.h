@@ -13,6 +13,7 @@ struct Editor;
 struct StartHooks {
   std::function<bool()> take_terminal;                 // false when there is no terminal to edit on
   std::function<void(std::string_view)> write_stdout;  // UTF-8 text
+  std::function<int()> terminal_rows;                  // 0 or empty: not known
 };
 
 // The whole run: start-up, the editing loop, the exit routine. `args` are the command-line

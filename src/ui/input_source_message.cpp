@@ -39,8 +39,13 @@ void announce_input_source(Editor& ed) {
 
 void show_input_source(Editor& ed) {
   const InputSourceMessage m = input_source_message(*ed.platform.keyboard);
-  if (m.display.empty()) return;
-  show_message(ed, m.display);
+  // What start-up noticed about the terminal comes first, once; the line shows what fits.
+  std::string line;
+  for (const std::string& note : ed.shell.start_notes) line += note + "  ";
+  ed.shell.start_notes.clear();
+  line += m.display;
+  if (line.empty()) return;
+  show_message(ed, line);
   ed.loop.guide_refresh = false;
 }
 

@@ -2,7 +2,9 @@
 // comes back whole, with what was typed meanwhile.
 #include <gtest/gtest.h>
 
+#include "support/editor_sandbox.h"
 #include "support/tmux_editor.h"
+#include "support/tmux_session.h"
 
 namespace tevo::test {
 namespace {
@@ -31,6 +33,39 @@ TEST(EditorResize, ATooSmallTerminalGetsAMessageAndTheScreenComesBack) {
     const auto rows = e.rows();
     return rows.size() == 30 && rows[24] == before[24] && rows[2].find("⠇") != std::string::npos;
   })) << e.session->capture();
+}
+
+// An 80 x 24 terminal has room for the 20-line screen: the editor starts on it and says so;
+// resizing to 80 x 25 and back keeps the screen and the typing.
+TEST(EditorResize, An80By24TerminalStartsOnThe20LineScreen) {
+  EditorSandbox sandbox;
+  if (!TmuxSession::available() || !sandbox.ready()) GTEST_SKIP() << "tmux or the editor missing";
+  TmuxSession s(sandbox.command(), sandbox.env(), 80, 24);
+  ASSERT_TRUE(s.wait_for_text("６点式")) << s.capture();
+  const auto row = [&s](size_t r) {
+    const auto rows = s.rows();
+    return r < rows.size() ? rows[r] : std::string();
+  };
+  EXPECT_NE(row(19).find("６点式"), std::string::npos) << s.capture();  // the labels: row 20
+  EXPECT_NE(row(18).find("端末が 24 行: 20 行画面"), std::string::npos) << s.capture();
+  EXPECT_EQ(s.capture().find("too small"), std::string::npos);
+
+  s.send_text("fds");
+  ASSERT_TRUE(s.wait_until([&](const std::string&) {
+    return row(2).find("⠇") != std::string::npos;
+  })) << s.capture();
+  EXPECT_EQ(row(18).find("20 行画面"), std::string::npos) << "said once";
+  for (int rows : {25, 24}) {
+    s.resize(80, rows);
+    s.send_text("f");
+    const std::string cells = rows == 25 ? "⠇ ⠁" : "⠇ ⠁ ⠁";
+    EXPECT_TRUE(s.wait_until([&](const std::string&) {
+      return row(2).find(cells) != std::string::npos && row(19).find("６点式") != std::string::npos;
+    })) << rows
+        << "\n"
+        << s.capture();
+    EXPECT_EQ(s.capture().find("too small"), std::string::npos) << s.capture();
+  }
 }
 
 }  // namespace

@@ -406,8 +406,9 @@ TEST_F(RenderedTest, TheSmallTerminalMessageFitsANarrowTerminal) {
   term.resize(10, 40);
   renderer.flush();
   const std::string text = term.text();
-  for (const char* line :
-       {"端末が小さすぎます。", "80 x 25 以上に広げてください。", "this one is 40 x 10."}) {
+  for (const char* line : {"端末が小さすぎます。", "80 x 25 以上に広げてください。",
+                           "（80 x 21 から 24 は /T の 20 行画面）", "or 80 x 21 for the 20-line",
+                           "this one is 40 x 10."}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
