@@ -150,7 +150,7 @@ class OptionScan {
         start_drive();
         break;
       case '_':
-        s_.cell_grid = s_.cell_grid == 0 ? 2 : 0;
+        s_.set_grid(s_.grid() == CellGrid::off ? CellGrid::whole_line : CellGrid::off);
         break;
       case '{':
         if (next() >= '0' && next() <= '2') s_.dictionary_scope = next() - '0';
@@ -228,9 +228,9 @@ class OptionScan {
   }
 
   void step_kana_view() {
-    s_.kana_view = (s_.kana_view + 1) % 8;
-    s_.kana_mode = (s_.kana_view >= 1 && s_.kana_view <= 5) ? s_.kana_view : 2;
-    s_.ink_only_view = (s_.kana_view == 4 || s_.kana_view == 5) ? 1 : 0;
+    s_.set_view(next_kana_view(s_.view()));
+    s_.set_translation_mode(is_translated(s_.view()) ? s_.view() : KanaView::mixed);
+    s_.ink_only_view = is_ink_only(s_.view()) ? 1 : 0;
   }
 
   void notetaker(uint8_t raw) {

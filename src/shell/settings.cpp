@@ -21,17 +21,17 @@ void reset_option_settings(Editor& ed) {
 }
 
 void step_grade2_settings(Settings& s) {
-  s.grade2_mode = (s.grade2_mode + 1) % 3;
-  if (s.grade2_mode != 0) {
+  s.grade2_mode = (s.grade2_mode + 1) % kGrade2ModeCount;
+  if (s.grade2() != Grade2Mode::off) {
     s.cursor_row_underline = 1;
     s.one_space_after_period = 1;
-    s.kana_mode = 3;
-    s.kana_view = 3;
+    s.set_translation_mode(KanaView::japanese_english);
+    s.set_view(KanaView::japanese_english);
   } else {
     s.cursor_row_underline = s.saved_cursor_row_underline;
     s.one_space_after_period = s.saved_one_space_after_period;
-    s.kana_mode = 2;
-    s.kana_view = 2;
+    s.set_translation_mode(KanaView::mixed);
+    s.set_view(KanaView::mixed);
   }
   s.ink_only_view = 0;
 }

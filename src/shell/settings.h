@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/setting_values.h"
+
 namespace tevo {
 
 // An external-program key of the CTRL label row (F4, F5).
@@ -16,14 +18,14 @@ struct ExternalProgram {
 // and the menus. Member initialisers hold the defaults.
 struct OptionSettings {
   int text_rows = 22;  // 22 or 17
-  int kana_view = 0;   // 0..7
-  int kana_mode = 2;   // 1..5
+  int kana_view = 0;   // a KanaView, read and set through view()
+  int kana_mode = 2;   // the back-translated KanaView that view() becomes: translation_mode()
   int cellwise_kana = 0;
   int reversed_view = 1;
   int line_numbers = 1;
   int no_underline = 1;
   int cursor_row_underline = 0;
-  int cell_grid = 2;  // 0..2
+  int cell_grid = 2;  // a CellGrid: grid()
   int graphic_guide = 1;
   int graphics_16_colour = 0;
   int scroll_by_page = 0;
@@ -41,7 +43,7 @@ struct OptionSettings {
   int buzzer_column = 0;
   int check_u = 0;
   int check_long_vowel = 0;
-  int grade2_mode = 0;  // 0..2
+  int grade2_mode = 0;  // a Grade2Mode: grade2()
   int read_only = 0;
   int make_backup = 1;
   int confirm_overwrite = 0;
@@ -74,6 +76,17 @@ struct OptionSettings {
   int print_port = 14;
   int page_feed = 23;
   int print_page_lines = 66;
+
+  // The settings that hold one of a set of named values, by their names. The numbers stored are
+  // those of the settings file and the options.
+  KanaView view() const { return static_cast<KanaView>(kana_view); }
+  KanaView translation_mode() const { return static_cast<KanaView>(kana_mode); }
+  Grade2Mode grade2() const { return static_cast<Grade2Mode>(grade2_mode); }
+  CellGrid grid() const { return static_cast<CellGrid>(cell_grid); }
+  void set_view(KanaView v) { kana_view = static_cast<int>(v); }
+  void set_translation_mode(KanaView v) { kana_mode = static_cast<int>(v); }
+  void set_grade2(Grade2Mode m) { grade2_mode = static_cast<int>(m); }
+  void set_grid(CellGrid g) { cell_grid = static_cast<int>(g); }
 
   bool operator==(const OptionSettings&) const = default;
 };
@@ -128,7 +141,8 @@ struct Editor;
 void reset_state(Editor& ed);
 // The option group's defaults, the ten colour slots included.
 void reset_option_settings(Editor& ed);
-// The settings part of the English grade-2 switch: grade2_mode steps 0, 1, 2, 0; on, it forces
+// The settings part of the English grade-2 switch: grade2_mode steps off, passages,
+// english_lines, off; on, it forces
 // the cursor-row underline, one blank after a full stop and the Japanese-English view; off, it
 // puts the saved copies and the mixed view back. (Option E; the command adds redraw and speech.)
 void step_grade2_settings(Settings& s);

@@ -61,9 +61,9 @@ class Reader {
     size_t n = 0;
     while (n < line.size() && is_cell(static_cast<uint8_t>(line[n]))) ++n;
     line_ = line.substr(0, n);
-    je_ = settings.kana_view == 3 || settings.kana_view == 5;
-    ink_ = settings.kana_mode == 4 || settings.kana_mode == 5;  // 1 and unknown modes read as 2
-    g2_ = settings.grade2_mode != 0;
+    je_ = is_japanese_english(settings.view());
+    ink_ = is_ink_only(settings.translation_mode());  // braille_kana reads as mixed
+    g2_ = settings.grade2() != Grade2Mode::off;
     plain_ = !g2_ && !ink_;
     cells_per_line_ = settings.cells_per_line;
     free_ = cells_per_line_;
@@ -211,7 +211,7 @@ class Reader {
       if (voicing == 1 ? voiceable(code) : semi_voiceable(code))
         u = static_cast<uint16_t>(u + voicing);
     }
-    if (u == units_.full_width[0] && set_.cell_grid >= 1) u = kana::braille_unit(' ');
+    if (u == units_.full_width[0] && set_.grid() != CellGrid::off) u = kana::braille_unit(' ');
     unit(u);
   }
   void generic_symbol(Sym s) { generic_unit(units_.symbol[static_cast<int>(s)]); }
@@ -944,7 +944,7 @@ class Reader {
     const auto& u = units_;
     out_.free_count = free_ > 0 ? free_ : 0;
     if (!leaves_out_line_end_fill(ts_.output_purpose)) {
-      uint16_t fill = set_.cell_grid == 2 ? kana::braille_unit(' ')
+      uint16_t fill = set_.grid() == CellGrid::whole_line ? kana::braille_unit(' ')
                       : set_.no_underline ? u.symbol[static_cast<int>(Sym::kIdeoSpace)]
                                           : u.full_width['_' - 0x20];
       while (free_ > 0 && out_.text_length + 2 <= kTextLimit) {
@@ -985,7 +985,7 @@ class Reader {
 }  // namespace
 
 void back_translate_line(Editor& ed, std::string_view line) {
-  if (ed.settings.grade2_mode == 2) {
+  if (ed.settings.grade2() == Grade2Mode::english_lines) {
     translate_grade2_line(ed, line);
     return;
   }

@@ -15,10 +15,12 @@ void place_cursor(Editor& ed) {
   // Past the last cell of a 40-cell line there is no screen column left: the cursor stays on
   // the last cell.
   if (ed.doc.cursor_column == 41 && !layout.end_marker) {
-    const int cell = layout.view >= 6 ? 1 : 2;
+    const int cell = is_single_column(layout.shown()) ? 1 : 2;
     x += layout.mirror ? cell : -cell;
   }
-  const int y = s.grade2_mode == 2 && s.kana_view != 0 ? s.text_rows + 2 : ed.doc.cursor_row + 1;
+  const int y = s.grade2() == Grade2Mode::english_lines && s.view() != KanaView::braille
+                    ? s.text_rows + 2
+                    : ed.doc.cursor_row + 1;
   const int row = std::clamp(y - 1, 0, screen.rows - 1);
   const int column = std::clamp(x - 1, 0, platform::kScreenColumns - 1);
   if (screen.cursor_row != row || screen.cursor_column != column) {

@@ -28,11 +28,11 @@ void show_guide(Editor& ed) {
   }
   const std::string_view cells = line->text;
   std::string text;
-  if (layout.view >= 1 && layout.view <= 5) {
-    if (s.grade2_mode == 2) {
-      s.grade2_mode = 1;
+  if (is_translated(layout.shown())) {
+    if (s.grade2() == Grade2Mode::english_lines) {
+      s.set_grade2(Grade2Mode::passages);
       text = translated_row(ed, cells, layout.end_marker, kMarkTextLine);
-      s.grade2_mode = 2;
+      s.set_grade2(Grade2Mode::english_lines);
     } else {
       text = row_text(ed, cells, 0, s.cells_per_line, layout.end_marker, kMarkTextLine);
     }

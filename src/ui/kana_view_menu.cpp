@@ -35,13 +35,13 @@ void kana_view_menu(Editor& ed) {
     const uint8_t key = ReadMenuKey(ed);
     chosen = true;
     if (key == '1' || key == kF1) {
-      s.kana_mode = 2;
+      s.set_translation_mode(KanaView::mixed);
     } else if (key == '2' || key == kF1 + 1) {
-      s.kana_mode = 4;
+      s.set_translation_mode(KanaView::ink_print);
     } else if (key == '3' || key == kF1 + 2) {
-      s.kana_mode = 3;
+      s.set_translation_mode(KanaView::japanese_english);
     } else if (key == '4' || key == kF1 + 3) {
-      s.kana_mode = 5;
+      s.set_translation_mode(KanaView::japanese_english_ink);
     } else if (key == '5' || key == kF1 + 4) {
       s.cellwise_kana = s.cellwise_kana ? 0 : 1;
     } else if (key == kF1 + 5) {

@@ -41,14 +41,14 @@ std::string glyph_row(const Settings& s, std::string_view cells, int width, bool
   const std::string text = line_cells(cells, width);
   for (char ch : text) {
     const auto c = static_cast<uint8_t>(ch);
-    if (c == kBlankCell && s.cell_grid == 0) {
+    if (c == kBlankCell && s.grid() == CellGrid::off) {
       add_unit(out, kFullSpace);
     } else {
       add_glyph(out, c);
     }
   }
   for (int i = static_cast<int>(text.size()); i < width; ++i) {
-    if (s.cell_grid == 2) {
+    if (s.grid() == CellGrid::whole_line) {
       add_glyph(out, kBlankCell);
     } else {
       add_unit(out, s.no_underline ? kFullSpace : kLowLine);
@@ -101,19 +101,20 @@ std::string sign_row(const Settings& s, std::string_view cells, int width, bool 
 RowLayout row_layout(const Editor& ed) {
   const Settings& s = ed.settings;
   RowLayout layout;
-  layout.view = std::clamp(s.kana_view, 0, 7);
+  layout.view = std::clamp(s.kana_view, 0, kKanaViewCount - 1);
   if (s.cells_per_line > 40) {
-    if (layout.view != 6) layout.view = 7;
+    if (layout.shown() != KanaView::braille_ascii)
+      layout.view = static_cast<int>(KanaView::katakana_signs);
     layout.guide = false;
   }
   layout.end_marker = s.cells_per_line != 40;
   layout.line_numbers = s.line_numbers != 0 && s.cells_per_line <= 36;
-  layout.mirror = layout.view == 0 && s.reversed_view == 0;
+  layout.mirror = layout.shown() == KanaView::braille && s.reversed_view == 0;
   return layout;
 }
 
 int cell_screen_column(const RowLayout& layout, int column) {
-  int x = layout.view >= 6 ? column : 2 * column - 1;
+  int x = is_single_column(layout.shown()) ? column : 2 * column - 1;
   if (layout.mirror) {
     x = platform::kScreenColumns - x - (layout.line_numbers ? 6 : 0);
   } else if (layout.line_numbers) {
@@ -140,12 +141,12 @@ std::string row_text(Editor& ed, std::string_view cells, int view, int width, bo
                      uint16_t mark, bool mirror) {
   const Settings& s = ed.settings;
   width = std::max(width, 0);
-  switch (view) {
-    case 0:
+  switch (static_cast<KanaView>(view)) {
+    case KanaView::braille:
       return glyph_row(s, cells, width, end_marker, mark, mirror);
-    case 6:
+    case KanaView::braille_ascii:
       return ascii_row(s, cells, width, end_marker, mark);
-    case 7:
+    case KanaView::katakana_signs:
       return sign_row(s, cells, width, end_marker, mark);
     default:
       return translated_row(ed, cells, end_marker, mark);

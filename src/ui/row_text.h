@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/setting_values.h"
+
 namespace tevo {
 
 struct Editor;
@@ -13,11 +15,12 @@ inline constexpr uint16_t kMarkTextLine = 0x819E;  // ◇
 
 // How the text rows look once the width rules have been applied to the grid.
 struct RowLayout {
-  int view = 0;               // the view actually drawn: lines over 40 cells force view 7
+  int view = 0;               // the KanaView drawn: lines over 40 cells force katakana_signs
   bool end_marker = true;     // 40-cell lines fill the screen and leave the marker out
   bool line_numbers = false;  // no room for them beside lines over 36 cells
   bool guide = true;          // lines over 40 cells leave the guide line empty
   bool mirror = false;        // view 0 seen from the back (reversed_view off): right to left
+  KanaView shown() const { return static_cast<KanaView>(view); }
 };
 
 // The layout for the current settings (views, widths, orientation).
