@@ -7,6 +7,10 @@
 #include "editor/editor.h"
 #include "translate/back_translate.h"
 
+#ifdef TEVO_HAVE_LIBLOUIS
+#include "english_corpus.h"
+#endif
+
 namespace {
 
 // A Japanese page of 32-cell lines: kana with voiced and contracted sounds, numbers, brackets,
@@ -62,6 +66,50 @@ void BM_Grade2(benchmark::State& state) {
 BENCHMARK(BM_JapaneseMixed);
 BENCHMARK(BM_JapaneseEnglishInk);
 BENCHMARK(BM_Grade2);
+
+#ifdef TEVO_HAVE_LIBLOUIS
+// The English test text as liblouis lays it out in 32-cell lines, read back by this reader and
+// by liblouis itself: the same cells for both.
+const std::vector<std::string>& corpus_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> out;
+    for (const auto& p : tevo::corpus::load(TEVO_CORPUS_PATH, 32))
+      out.insert(out.end(), p.lines.begin(), p.lines.end());
+    return out;
+  }();
+  return lines;
+}
+
+void BM_Grade2Corpus(benchmark::State& state) {
+  if (corpus_lines().empty()) return state.SkipWithError("liblouis could not lay out the text");
+  read_pages(state, corpus_lines(), 2, 3);
+}
+
+void BM_LiblouisBackTranslateCorpus(benchmark::State& state) {
+  const auto& lines = corpus_lines();
+  if (lines.empty()) return state.SkipWithError("liblouis could not lay out the text");
+  std::vector<std::vector<widechar>> input;
+  input.reserve(lines.size());
+  for (const auto& line : lines) input.emplace_back(line.begin(), line.end());
+  std::vector<widechar> output(1024);
+  int64_t cells = 0;
+  for (auto _ : state) {
+    for (const auto& line : input) {
+      int in_len = static_cast<int>(line.size());
+      int out_len = static_cast<int>(output.size());
+      lou_backTranslateString(tevo::corpus::kForwardTables, line.data(), &in_len, output.data(),
+                              &out_len, nullptr, nullptr, 0);
+      benchmark::DoNotOptimize(output.data());
+      cells += static_cast<int64_t>(line.size());
+    }
+  }
+  state.counters["cells/s"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_Grade2Corpus);
+BENCHMARK(BM_LiblouisBackTranslateCorpus);
+#endif
 
 }  // namespace
 

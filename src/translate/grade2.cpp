@@ -1,8 +1,10 @@
 #include "translate/grade2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/editor.h"
+#include "files/data_file_header.h"
 #include "translate/grade2_tables.h"
 #include "translate/kana_tables.h"
 #include "translate/kana_units.h"
@@ -28,8 +30,12 @@ constexpr char upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The longest English text a line may give.
-constexpr size_t kLineTextLimit = 80;
+// A cell gives at most a nine-letter entry and the blank of a joined word, so the reading of
+// any line the document holds fits the result with its end mark and NUL. Longer strings (only
+// from outside the document) stop where the result is full.
+constexpr size_t kMaxBytesPerCell = 10;
+constexpr size_t kLineTextLimit = KanaLineResult::kBufferSize - 3;
+static_assert(kMaxBytesPerCell * static_cast<size_t>(kMaxCells) <= kLineTextLimit);
 
 std::string_view entry(uint8_t cell, int column) {
   if (cell < 0x21 || cell > 0x5F) return {};
@@ -50,7 +56,10 @@ class WordReader {
     // The end of the line stands for a blank, so that word-final stems are found there too.
     std::string padded(word.substr(0, core_));
     padded += ' ';
-    for (auto stem : kStems) {
+    for (auto stem : kPrefixStems) {
+      if (padded.find(stem) != std::string::npos) has_stem_ = true;
+    }
+    for (auto stem : kSuffixStems) {
       if (padded.find(stem) != std::string::npos) has_stem_ = true;
     }
   }
@@ -82,6 +91,8 @@ class WordReader {
 
   void read_cell() {
     uint8_t x0 = at(k_), x1 = at(k_ + 1), x2 = x1 == 0 ? 0 : at(k_ + 2);
+    if (at_start_) word_begin_ = k_;
+    after_number_ = std::exchange(number_ended_, false);
     if (at_start_ && x0 == ';') {
       letter_sign_ = true;
       return;
@@ -96,10 +107,18 @@ class WordReader {
       at_start_ = true;
       return;
     }
-    at_end_ =
-        x1 == 0 || x1 == ' ' || x1 == '\'' || (x1 == '-' && x0 != ',') ||
-        (x0 == '7' && x1 == '\'') || (x0 == '0' && x1 == ',') ||
-        (x0 != '#' && in_set(x1, "4018732") && (x2 == '0' || x2 == '3' || x2 == ' ' || x2 == 0));
+    // «to» and «by» join a word that begins with «com» (‹6-PLY›), and a capital sign after ‹0›
+    // starts the joined word (‹0,JOHN›): neither ends the word.
+    const bool joins_com = at_start_ && in_set(x0, kJoinedToNext) && x1 == '-' && is_letter(x2);
+    const bool capital_after = x2 == ',' || is_letter(x2);
+    const bool word_end_after_next = x2 == '0' || x2 == '3' || x2 == ' ' || x2 == 0 ||
+                                     (k_ + 2 < core_ && punctuation_only(cells_from(k_ + 2)));
+    at_end_ = x1 == 0 || x1 == ' ' || x1 == '\'' || (x1 == '-' && x0 != ',' && !joins_com) ||
+              (x0 == '7' && x1 == '\'') || (x0 == '0' && x1 == ',' && !capital_after) ||
+              (x0 != '#' && in_set(x1, "4018732") && word_end_after_next) ||
+              // A one-letter word before the exclamation mark: ‹X6› «it!» (‹O6› stays «off»).
+              (at_start_ && x1 == '6' && is_letter(x0) &&
+               !kContractions[x0 - 0x21][kWholeWord].empty() && word_end_after_next);
     // The end of the line counts as a blank after the next cell.
     final_ok_ = !at_end_ && !at_start_ && (x2 == 0 || in_set(x2, kFinalCells));
 
@@ -133,11 +152,21 @@ class WordReader {
       case '^':
         return set_pending(kAfterDots45);
       case '_':
+        if (x1 == '/') {
+          // The slash: a new word, with its own capitals, follows (‹,,&_/,,OR›).
+          out_ += '/';
+          ++k_;
+          at_start_ = true;
+          return;
+        }
         return set_pending(kAfterDots456);
       case ';':
         return set_pending(kAfterDots56);
       case '.':
-        if (final_ok_ || word_.substr(k_ + 1, core_ - k_ - 1).find(',') != std::string_view::npos) {
+        // Inside a word ‹.› before a final-letter cell is that contraction even where the word
+        // goes on (‹C.TRY› «country»): a full stop there is ‹4›.
+        if (final_ok_ || word_.substr(k_ + 1, core_ - k_ - 1).find(',') != std::string_view::npos ||
+            (!at_start_ && is_letter(x1) && !kContractions[x1 - 0x21][kAfterDots46].empty())) {
           return set_pending(kAfterDots46);
         }
         if (at_start_) {
@@ -172,6 +201,19 @@ class WordReader {
     if (x0 == '7' && !at_start_ && carry.paren_open) {
       out_ += ')';
       carry.paren_open = false;
+      return true;
+    }
+    if (x0 == '7' && !at_start_ && !at_end_ && !carry.paren_open && (x1 == ';' || after_number_)) {
+      // An opening parenthesis inside a word, where «gg» cannot stand: before the letter sign
+      // (‹LIC5SE7;S7›) or after a number (‹#D7A7›).
+      out_ += '(';
+      carry.paren_open = true;
+      at_start_ = true;
+      return true;
+    }
+    if (x0 == '7' && !at_start_ && at_end_ && label_before()) {
+      // A list label: ‹A7› «a)», ‹;B7› «b)», ‹#C7› «3)».
+      out_ += ')';
       return true;
     }
     if (x0 == '\'' && x1 == '\'' && x2 == '\'') {
@@ -212,6 +254,11 @@ class WordReader {
         !kContractions[x1 - 0x21][kAfterDot6].empty()) {
       return set_pending(kAfterDot6);
     }
+    if (is_letter(x1)) {
+      // A capital inside a word: ‹,MC,DONALD›, ‹I,PH"O›.
+      capitals_ = 1;
+      return;
+    }
     general();
   }
 
@@ -234,6 +281,7 @@ class WordReader {
       out_ += c;
     }
     at_start_ = false;
+    number_ended_ = true;
     return true;
   }
 
@@ -247,39 +295,110 @@ class WordReader {
     if (capitals_ == 1 && !s.empty()) capitals_ = 0;
   }
 
-  // The short form that starts at the current cell, when one may be read here.
-  const ShortForm* short_form() const {
+  // The cells of the word from `from` on, without its trailing blanks.
+  std::string_view cells_from(size_t from) const {
+    return from < core_ ? word_.substr(from, core_ - from) : std::string_view{};
+  }
+
+  static bool marks_only(std::string_view cells) {
+    return std::all_of(cells.begin(), cells.end(),
+                       [](char c) { return in_set(static_cast<uint8_t>(c), kAfterShortForm); });
+  }
+
+  static bool punctuation_only(std::string_view cells) {
+    return std::all_of(cells.begin(), cells.end(),
+                       [](char c) { return in_set(static_cast<uint8_t>(c), kPunctuationCells); });
+  }
+
+  // What may follow a short form read as part of a word: nothing, a mark or final-letter cell,
+  // or one of the endings (‹QKLY› «quickly»), then marks.
+  static bool ending_fits(std::string_view rest) {
+    if (rest.empty() || in_set(static_cast<uint8_t>(rest[0]), kAfterShortForm)) return true;
+    for (std::string_view ending : kShortFormEndings) {
+      if (rest.substr(0, ending.size()) == ending && marks_only(rest.substr(ending.size())))
+        return true;
+    }
+    for (std::string_view stem : kSuffixStems) {
+      if (stem.back() == ' ') {
+        if (rest == stem.substr(0, stem.size() - 1)) return true;
+      } else if (rest.substr(0, stem.size()) == stem && marks_only(rest.substr(stem.size()))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // What may stand before a short form inside a word: one of the prefixes (‹UNFRLY›).
+  static bool beginning_fits(std::string_view before) {
+    return std::find(std::begin(kPrefixStems), std::end(kPrefixStems), before) !=
+           std::end(kPrefixStems);
+  }
+
+  // Before ‹7›: one letter, a letter-signed word or a number, as list labels are.
+  bool label_before() const {
+    std::string_view before = word_.substr(word_begin_, k_ - word_begin_);
+    if (before.empty()) return false;
+    return (before.size() == 1 && is_letter(static_cast<uint8_t>(before[0]))) || letter_sign_ ||
+           before[0] == '#';
+  }
+
+  struct Found {
+    const ShortForm* form = nullptr;
+    char ending = 0;  // a letter added to a whole-word form: ‹RCVD› «received»
+  };
+
+  // The short form that starts at the current cell, when one may be read here: the word
+  // (after its prefix and ending are set apart) must be the short form itself; otherwise its
+  // letters stand (‹PUBLICLY›, ‹TE*NOLOGICAL›).
+  Found short_form() const {
     uint8_t x0 = at(k_);
-    if (x0 <= 0x20 || x0 > 0x5F) return nullptr;
+    if (x0 <= 0x20 || x0 > 0x5F) return {};
     const auto& index = st_.short_forms;
     int first = index.first[x0 - 0x20], count = index.count[x0 - 0x20];
-    std::string_view rest = word_.substr(k_, core_ - k_);
+    std::string_view here = cells_from(k_);
     for (int r = first + count - 1; r >= first; --r) {
       const ShortForm& sf = kShortForms[r];
-      if (rest.substr(0, sf.braille.size()) != sf.braille) continue;
-      uint8_t after = at(k_ + sf.braille.size());
-      if (after != 0 && !in_set(after, kAfterShortForm) && !has_stem_) return nullptr;
+      if (here.substr(0, sf.braille.size()) != sf.braille) continue;
+      std::string_view rest = here.substr(sf.braille.size());
       if (sf.word_class >= 3) {
         // Only as the whole word, though marks may follow it: ‹TM40› is «tomorrow."», ‹TD'S›
-        // «today's».
-        std::string_view trailing = rest.substr(sf.braille.size());
-        bool marks_only = std::all_of(trailing.begin(), trailing.end(), [](char c) {
-          return in_set(static_cast<uint8_t>(c), kAfterShortForm);
-        });
-        if (!marks_only || !at_start_) return nullptr;
+        // «today's». A verb ending in «e» takes «d», «s» or «r»: ‹RCVD›, ‹DCLS›.
+        if (!at_start_) return {};
+        if (marks_only(rest)) return {&sf, 0};
+        if (sf.word.back() == 'e' && !rest.empty() && in_set(rest[0], "DSR") &&
+            marks_only(rest.substr(1))) {
+          return {&sf, rest[0]};
+        }
+        return {};
       }
-      return &sf;
+      if (!ending_fits(rest)) return {};
+      if (!at_start_ && !beginning_fits(word_.substr(word_begin_, k_ - word_begin_))) return {};
+      return {&sf, 0};
     }
-    return nullptr;
+    return {};
   }
 
   void general() {
     uint8_t x0 = at(k_), x1 = at(k_ + 1);
     // After the letter sign the rest of the word is plain letters: no short forms.
+    if (pending_ < 3 && at_start_ && !letter_sign_ && x0 == '9' && x1 == '6' &&
+        !punctuation_only(cells_from(k_ + 2))) {
+      // «into» joined to the next word, as it nearly always is: ‹96!› «into the».
+      write("into");
+      out_ += ' ';
+      ++k_;
+      pending_ = -1;
+      return;
+    }
     if (pending_ < 3 && (at_start_ || has_stem_) && !letter_sign_) {
-      if (const ShortForm* sf = short_form()) {
-        write(sf->word);
-        k_ += sf->braille.size() - 1;
+      if (Found found = short_form(); found.form != nullptr) {
+        write(found.form->word);
+        k_ += found.form->braille.size() - 1;
+        if (found.ending != 0) {
+          const char ending = lower(found.ending);
+          write(std::string_view(&ending, 1));
+          ++k_;
+        }
         at_start_ = false;
         pending_ = -1;
         return;
@@ -321,7 +440,10 @@ class WordReader {
       }
       if (in_set(x0, kAlwaysInWord)) column = kInWord;
     }
-    if (letter_sign_) {
+    if (letter_sign_ && !is_letter(x0) && !entry(x0, kLetter).empty()) {
+      // Punctuation after letters: ‹;S71› «s),».
+      out_ += entry(x0, kLetter);
+    } else if (letter_sign_) {
       char c = static_cast<char>(x0);
       if (is_letter(x0) && capitals_ == 0) c = lower(c);
       if (capitals_ == 1) capitals_ = 0;
@@ -349,6 +471,7 @@ class WordReader {
   std::string_view word_;
   size_t core_ = 0;  // cells before the trailing blanks
   size_t k_ = 0;
+  size_t word_begin_ = 0;  // where the word (or its part after a hyphen or a joined word) began
   std::string out_;
   bool at_start_ = true;
   bool at_end_ = false;
@@ -359,6 +482,8 @@ class WordReader {
   bool final_ok_ = false;
   bool join_next_ = false;
   bool has_stem_ = false;
+  bool number_ended_ = false;  // the cell just read ended a number
+  bool after_number_ = false;  // the cell before this one ended a number
 };
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace tevo {
 
 struct Editor;
 
-// Reads a braille line as English grade 2 into ed.translate.result: plain ASCII text (at most
-// 80 characters), the end mark unless no_end_marker is set, one attribute byte per cell.
+// Reads a braille line as English grade 2 into ed.translate.result: plain ASCII text, the whole
+// reading of the line, the end mark unless no_end_marker is set, one attribute byte per cell.
 void translate_grade2_line(Editor& ed, std::string_view line);
 
 // One word (its cells up to a blank or the end, with the blanks that follow it) as English text.

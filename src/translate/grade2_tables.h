@@ -134,15 +134,23 @@ inline constexpr ShortForm kShortForms[] = {
 };
 inline constexpr int kShortFormCount = sizeof kShortForms / sizeof kShortForms[0];
 
-// Letter strings that, found anywhere in a word, let short forms be read inside it.
-inline constexpr std::string_view kStems[] = {
-    "BE",     "COM",   "CON",    "DIS",   "EQUI",   "EX",    "HAND",   "HOURSE", "HYPER", "IM",
-    "IN",     "INTER", "INTRO",  "LEXI",  "MACRO",  "MATHE", "MAXI",   "MINI",   "MULTI", "NON",
-    "OUT",    "OVER",  "PSEUDO", "QUAD",  "SEMI",   "SOME",  "SUB",    "SUPER",  "THERE", "TRANS",
-    "TRI",    "UN",    "UNDER",  "ABLE",  "ARY",    "CAL ",  "CIAL",   "CIENT",  "CIOUS", "DENT",
-    "FUL",    "IZE",   "LATE",   "LESS",  "LY",     "MAN",   "MENT",   "NARY",   "NESS",  "OGY",
-    "RAPHER", "RAPHY", "SCIOUS", "SCOPE", "SCOPIC", "SION",  "SPHERE", "TAL",    "TIVE",  "TRUE",
+// Letter strings that, found anywhere in a word, let short forms be read inside it: the
+// prefixes, then the endings. A short form inside a word stands only between them.
+inline constexpr std::string_view kPrefixStems[] = {
+    "BE",    "COM",   "CON",   "DIS",   "EQUI",   "EX",    "HAND",  "HOURSE", "HYPER",
+    "IM",    "IN",    "INTER", "INTRO", "LEXI",   "MACRO", "MATHE", "MAXI",   "MINI",
+    "MULTI", "NON",   "OUT",   "OVER",  "PSEUDO", "QUAD",  "SEMI",  "SOME",   "SUB",
+    "SUPER", "THERE", "TRANS", "TRI",   "UN",     "UNDER",
 };
+inline constexpr std::string_view kSuffixStems[] = {
+    "ABLE",  "ARY",    "CAL ",  "CIAL",   "CIENT", "CIOUS",  "DENT", "FUL",  "IZE",
+    "LATE",  "LESS",   "LY",    "MAN",    "MENT",  "NARY",   "NESS", "OGY",  "RAPHER",
+    "RAPHY", "SCIOUS", "SCOPE", "SCOPIC", "SION",  "SPHERE", "TAL",  "TIVE", "TRUE",
+};
+
+// Endings in braille that a short form inside a word may take besides the stems: «er», «est»
+// (‹GRT]› «greater», ‹QKE/› «quickest»).
+inline constexpr std::string_view kShortFormEndings[] = {"]", "E/"};
 
 // Cell classes that choose a column.
 inline constexpr std::string_view kJoinableWords = "&=(!)A";  // may be joined to the next
@@ -159,6 +167,8 @@ inline constexpr std::string_view kAlwaysInWord = "+#";  // ing, ble
 inline constexpr std::string_view kFinalCells = "14920!837S- 6";
 // Cells that may follow a short form; ‹6› and ‹3› are the exclamation mark and the colon.
 inline constexpr std::string_view kAfterShortForm = "1492!80-7'S,.; 63";
+// Punctuation at a word's end: after «into» they keep it a word of its own.
+inline constexpr std::string_view kPunctuationCells = "12346780-";
 // Cells after a number sign: figures, and letter digits.
 inline constexpr std::string_view kFigureCells = "1234567890-";
 inline constexpr std::string_view kDigitCells = "ABCDEFGHIJ.1-";

@@ -9,7 +9,9 @@ namespace tevo {
 // What back_translate_line produces for one line. The text is CP932: in the kana forms only
 // two-byte units (a braille cell shown as 0xEB, cell + 0x7F); in grade 2 plain ASCII English.
 struct KanaLineResult {
-  static constexpr int kBufferSize = 258;
+  // Holds the longest reading of the longest line (65 cells): grade 2 writes at most ten bytes
+  // a cell, so an English line is never cut here.
+  static constexpr int kBufferSize = 1024;
   std::array<char, kBufferSize> kana_text_buffer{};  // NUL-terminated
   // One byte per cell read (and per fill position). Bit 0: letter, English word or foreign
   // passage; bit 1: number; bit 7: the cell is unreadable where it stands.

@@ -1,6 +1,6 @@
 // Cross-check of the grade-2 reader against liblouis's older US table (en-us-g2), on lines where
-// the two rule sets agree (no backslash cells: lou_translate reads them as escapes). Skipped where
-// lou_translate or the table is not installed.
+// the two rule sets agree (no backslash cells: lou_translate reads them as escapes). Fails where
+// lou_translate or the table is missing: scripts/deps.sh installs them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,7 +58,7 @@ std::vector<std::string> liblouis_readings() {
 
 TEST(Grade2, AgreesWithLiblouisWhereTheRulesAgree) {
   std::vector<std::string> expected = liblouis_readings();
-  if (expected.empty()) GTEST_SKIP() << "lou_translate with en-us-g2.ctb is not installed";
+  ASSERT_FALSE(expected.empty()) << "lou_translate with en-us-g2.ctb is not installed";
   TranslateFixture f;
   f.ed.settings.grade2_mode = 2;
   f.ed.settings.cells_per_line = 65;

@@ -88,6 +88,50 @@ const Case kCases[] = {
     {";B", "b"},
     {";,B", "B"},
     {";,,AB", "AB"},
+    // «into» joins the next word as the other joined forms do
+    {"96!", "into the"},
+    {"96A", "into a"},
+    {",96T", "Into that"},
+    {"964", "into."},
+    {"9640", "into.\""},
+    // «to» and «by» before a capital and before «com»
+    {"0,JOHN", "by John"},
+    {",,0,,Y", "BY YOU"},
+    {"6-PLY", "to comply"},
+    {"0-P>E", "by compare"},
+    // a short form inside a word only between a prefix and an ending
+    {"PUBLICLY", "publicly"},
+    {",TE*NOLOGICAL", "Technological"},
+    {"NECESS>ILY", "necessarily"},
+    {"TRIMM$", "trimmed"},
+    {"R1SONABLY", "reasonably"},
+    {",SUBLIC5S+", "Sublicensing"},
+    {"IMMATERIAL", "immaterial"},
+    {"NON-FREE4", "non-free."},
+    {"QKLY", "quickly"},
+    {"IMMLY", "immediately"},
+    {"UNFRLY", "unfriendly"},
+    {"BLLY", "blindly"},
+    {"GD;S", "goodness"},
+    {"GRT]", "greater"},
+    {"GRTE/", "greatest"},
+    {"RCVD", "received"},
+    {"DCLS4", "declares."},
+    // list labels, parentheses inside a word, final letters inside a word, capitals
+    {"A7", "a)"},
+    {";B7", "b)"},
+    {"#C7", "3)"},
+    {"7;C7", "(c)"},
+    {",LIC5SE7;S71", "License(s),"},
+    {"#D7A71", "4(a),"},
+    {"7! 8,\"RS074", "(the \"Rights\")."},
+    {"C.TRY", "country"},
+    {"C.T]CLAIM", "counterclaim"},
+    {"X6", "it!"},
+    {",,&_/,,OR", "AND/OR"},
+    {",MC,DONALD", "McDonald"},
+    {"I,PH\"O", "iPhone"},
+    {",N,N", "Nation"},  // ‹,N› inside a word stays «ation»
 };
 
 class Grade2Cases : public ::testing::TestWithParam<Case> {};
@@ -99,15 +143,41 @@ TEST_P(Grade2Cases, ReadsAsEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(Words, Grade2Cases, ::testing::ValuesIn(kCases));
 
-TEST(Grade2, TextIsCutAtEightyCharactersAndEndsWithTheMark) {
+TEST(Grade2, KeepsTheWholeTextOfTheWidestLineAndEndsWithTheMark) {
   Grade2Fixture f;
+  f.ed.settings.cells_per_line = 65;
   f.ed.translate.no_end_marker = false;
-  std::string line;
-  for (int k = 0; k < 16; ++k) line += "K ";  // 160 characters of "knowledge "
-  std::string text = f.text(line);
-  ASSERT_EQ(text.size(), 82u);
-  EXPECT_EQ(text.substr(0, 20), "knowledge knowledge ");
-  EXPECT_EQ(readable(f.ed.translate.result).substr(80), "◇");
+  // The longest readings a 65-cell line can give: whole-word forms of nine letters, joined
+  // words, a short form in each word.
+  const std::string lines[] = {
+      [] {
+        std::string l;
+        for (int k = 0; k < 32; ++k) l += "K ";
+        return l + "K";
+      }(),
+      std::string(65, '&'),
+      [] {
+        std::string l;
+        for (int k = 0; k < 13; ++k) l += "YRVS ";
+        return l;
+      }(),
+  };
+  for (const std::string& line : lines) {
+    std::string expected;
+    TranslateState words;
+    build_short_form_index(words);
+    for (size_t p = 0; p < line.size();) {
+      size_t q = line.find(' ', p);
+      q = q == std::string::npos ? line.size() : line.find_first_not_of(' ', q);
+      if (q == std::string::npos) q = line.size();
+      expected += translate_grade2_word(words, std::string_view(line).substr(p, q - p));
+      p = q;
+    }
+    std::string text = f.text(line);
+    ASSERT_GT(expected.size(), 140u) << line;  // far past the screen
+    ASSERT_EQ(text.substr(0, text.size() - 2), expected) << line;
+    EXPECT_EQ(readable(f.ed.translate.result).substr(expected.size()), "◇") << line;
+  }
 }
 
 TEST(Grade2, EachCellTakesOneAttributeByte) {

@@ -64,7 +64,7 @@ TEST(Grade2Tables, ShortFormsAreSortedAndComplete) {
     EXPECT_GE(sf.word_class, 1);
     EXPECT_LE(sf.word_class, 8);
   }
-  EXPECT_EQ(std::size(grade2::kStems), 60u);
+  EXPECT_EQ(std::size(grade2::kPrefixStems) + std::size(grade2::kSuffixStems), 60u);
 }
 
 TEST(Grade2Tables, ContractionRowsAreCellsOnceEach) {
