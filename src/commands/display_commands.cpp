@@ -1,7 +1,6 @@
 #include "commands/handlers.h"
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "speech/speech.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"

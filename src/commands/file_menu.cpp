@@ -8,7 +8,6 @@
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
 #include "shell/startup.h"
 #include "speech/speech.h"
 #include "ui/key_definitions.h"

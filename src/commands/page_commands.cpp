@@ -4,8 +4,6 @@
 #include "editor/editor.h"
 #include "editor/page_operations.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"

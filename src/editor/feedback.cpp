@@ -3,7 +3,6 @@
 #include "editor/editor.h"
 #include "editor/line_text.h"
 #include "speech/speech.h"
-#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -14,21 +13,6 @@ void beep_if_asked(Editor& ed) {
 
 void double_beep_if_asked(Editor& ed) {
   if (ed.settings.beep_on_messages && !ed.edit.quiet) beep_twice(ed);
-}
-
-void say(Editor& ed, std::string_view spoken, std::string_view plain) {
-  send_message(ed,
-               {.spoken = std::string(spoken), .plain = std::string(plain), .quiet_inside = true});
-}
-
-void show_and_hold(Editor& ed, std::string_view display) {
-  send_message(ed, {.display = std::string(display), .hold = true});
-}
-
-void refuse(Editor& ed, std::string_view spoken, std::string_view plain, std::string_view display) {
-  refuse(ed, Message{.spoken = std::string(spoken),
-                     .plain = std::string(plain),
-                     .display = std::string(display)});
 }
 
 void announce_position_change(Editor& ed) {

@@ -15,9 +15,8 @@
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/text_routines.h"
@@ -159,14 +158,14 @@ int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
         // Just above the prompt: row 23 of the 25-line screen, row 18 of the 20-line one.
         write_clipped(ed, ed.settings.text_rows, 0, sj("[ESC]:環境設定"), platform::attr::white);
       }
-      speak_message(ed, format_text(sj("%sﾌｧ'ｲﾙ").c_str(), purpose_word(purpose).c_str()));
-      speak_message(ed, typed_name(field));
-      if (beeps) beep_once(ed);
+      // The label is drawn by the prompt itself, not as the message line.
+      send_message(ed,
+                   {.spoken = {format_text(sj("%sﾌｧ'ｲﾙ").c_str(), purpose_word(purpose).c_str()),
+                               typed_name(field)},
+                    .plain = format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), purpose_word(purpose).c_str(),
+                                         field.c_str()),
+                    .beep = Beep::once_if_asked});
       show_name_label(ed, purpose);
-      if (ed.settings.notetaker_link) {
-        link_message(ed, format_text(sj("%s ﾌｧｲﾙﾒｲ? %s").c_str(), purpose_word(purpose).c_str(),
-                                     field.c_str()));
-      }
       const int tab_ended = ed.prompt.tab_ends_field;
       ed.prompt.tab_ends_field = 1;
       const uint8_t key = LineInput(ed, field, false, start);

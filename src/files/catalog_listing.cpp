@@ -11,10 +11,9 @@
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
 #include "shell/run_program.h"
 #include "shell/settings_io.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -23,8 +22,9 @@ namespace {
 
 // The listing's mode from the list of modes; 0 after ESC.
 int ask_listing_mode(Editor& ed) {
-  show_message(ed, sj("1:DIR 2:DIR+書名 3:目録 4:ALL DIR 5:ALL DIR+書名 6:ALL 目録 ? "));
-  speak_message(ed, sj("1 DIR 2: DIRﾄ ｼｮﾒｲ 3 ﾓｸﾛｸ 4 DIR ｽﾍﾞﾃ 5 DIRﾄ ｼｮﾒｲｽﾍﾞﾃ 6 ﾓｸﾛｸｽﾍﾞﾃ"));
+  send_message(ed,
+               {.spoken = sj("1 DIR 2: DIRﾄ ｼｮﾒｲ 3 ﾓｸﾛｸ 4 DIR ｽﾍﾞﾃ 5 DIRﾄ ｼｮﾒｲｽﾍﾞﾃ 6 ﾓｸﾛｸｽﾍﾞﾃ"),
+                .display = sj("1:DIR 2:DIR+書名 3:目録 4:ALL DIR 5:ALL DIR+書名 6:ALL 目録 ? ")});
   for (;;) {
     const uint8_t c = ReadFreshChar(ed);
     if (c >= '1' && c <= '6') return c - '0';
@@ -46,11 +46,10 @@ void run_header_tool(Editor& ed, const std::vector<std::string>& arguments) {
   const auto found = find_file(ed.settings.program_dir, kHeaderTool);
   if (!found || ::access(native_path(*found).c_str(), X_OK) != 0) {
     const std::string tool = join_path(ed.settings.program_dir, kHeaderTool);
-    speak_message(ed, tool);
-    message3(ed, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾐﾂｶﾘﾏｾﾝ  ") + tool,
-             with_path(sj("%s が見つかりません"), tool));
     // The selector draws the name line again at once: the report waits to be read.
-    ReadFreshChar(ed);
+    report(ed, {.spoken = {tool, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ")},
+                .plain = sj("ﾐﾂｶﾘﾏｾﾝ  ") + tool,
+                .display = with_path(sj("%s が見つかりません"), tool)});
     return;
   }
   std::vector<std::string> argv{native_path(*found)};
@@ -62,9 +61,7 @@ void run_header_tool(Editor& ed, const std::vector<std::string>& arguments) {
 
 void show_catalog_listing(Editor& ed, const std::string& path, FilePurpose purpose, uint8_t key) {
   const std::string said = sj("ﾍｯﾀﾞｰ ｼﾞｮｰﾎｰ");
-  speak_message(ed, said);
-  link_message(ed, said);
-  if (ed.settings.beep_on_messages) beep_once(ed);
+  send_message(ed, {.spoken = said, .plain = said, .beep = Beep::once_if_asked});
   const int mode = key == kFilerHelpKey ? ask_listing_mode(ed) : key - '0';
   if (mode >= 1 && mode <= 6) {
     const platform::PathParts parts = platform::split_path(path);

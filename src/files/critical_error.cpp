@@ -3,8 +3,8 @@
 #include "editor/editor.h"
 #include "files/device_error_texts.h"
 #include "platform/cp932.h"
-#include "speech/speech.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -57,7 +57,7 @@ int critical_error_handler(Editor& ed, int code, uint16_t device_word) {
   if (ed.files.quiet_errors) return kIgnore;
   const int row = error_row(ed);
   if (device_word & kNotADisk) {
-    speak_message(ed, sj("ﾃﾞﾊﾞｲｽ ｴ'ﾗｰ"));
+    send_message(ed, {.spoken = sj("ﾃﾞﾊﾞｲｽ ｴ'ﾗｰ")});
     write_dos(ed, format_text(sj("\a\x1b[%02d;1H\x1b[Kデバイスエラー $").c_str(), row));
   } else {
     code = kind_of(code);
@@ -69,10 +69,10 @@ int critical_error_handler(Editor& ed, int code, uint16_t device_word) {
     }
     write_dos(ed, format_text("\x1b[%02d;1H\x1b[K$", row));
     write_dos(ed, device_error_display(ed, code) + "$");
-    speak_message(ed, device_error_spoken(ed, code));
+    send_message(ed, {.spoken = device_error_spoken(ed, code)});
   }
   write_dos(ed, sj("\a (1:再試行 2:中止) $"));
-  speak_message(ed, sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ"));
+  send_message(ed, {.spoken = sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ")});
   uint8_t answer = 0;
   while (answer != '1' && answer != '2') {
     FlushKeys(ed);

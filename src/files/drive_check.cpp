@@ -7,8 +7,7 @@
 #include "files/critical_error.h"
 #include "files/dos_call.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -62,11 +61,10 @@ int check_drive_ready(Editor& ed, int drive, int mode, std::string_view director
   const char letter = static_cast<char>('A' + (drive >= 0 && drive < 26 ? drive : 0));
   f.drive_letter_text = std::string(1, letter);
   if (drive < 0 || drive >= ed.shell.drive_count) {
-    speak_message(ed, f.drive_letter_text);
-    speak_message(ed, sj(" ﾄﾞﾗ'ｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾ*ﾝ"));
-    beep_three(ed);
-    pause_for_key(ed, format_text(sj("[%s:]ドライブが接続されていません").c_str(),
-                                  f.drive_letter_text.c_str()));
+    report(ed, {.spoken = {f.drive_letter_text, sj(" ﾄﾞﾗ'ｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾ*ﾝ")},
+                .display = format_text(sj("[%s:]ドライブが接続されていません").c_str(),
+                                       f.drive_letter_text.c_str()),
+                .beep = Beep::error});
   } else {
     std::string where(directory);
     if (where.empty()) where = f.drive_letter_text + ":";
@@ -77,12 +75,13 @@ int check_drive_ready(Editor& ed, int drive, int mode, std::string_view director
       f.probe_active = false;
       if (f.probe_ok) return 1;
       const std::string spoken = device_error_spoken(ed, f.probe_error);
-      speak_message(ed, format_text(sj("%s'ｷｰｦ ｵｼﾃ ｸﾀﾞｻ*ｲ").c_str(), spoken.c_str()));
-      if (ed.settings.notetaker_link) link_message(ed, without_marks(spoken));
-      beep_three(ed);
       const std::string shown = device_error_display(ed, f.probe_error);
-      const uint8_t key = pause_for_key(
-          ed, format_text(sj(" %s キーを押して下さい [ESC]中止").c_str(), shown.c_str()));
+      const uint8_t key = report(
+          ed,
+          {.spoken = format_text(sj("%s'ｷｰｦ ｵｼﾃ ｸﾀﾞｻ*ｲ").c_str(), spoken.c_str()),
+           .plain = without_marks(spoken),
+           .display = format_text(sj(" %s キーを押して下さい [ESC]中止").c_str(), shown.c_str()),
+           .beep = Beep::error});
       if (key == 0x1B) break;
     }
   }

@@ -10,8 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -49,8 +48,7 @@ int select_drive(Editor& ed, std::string& path, FilePurpose purpose) {
   for (;;) {
     draw_drives(ed, purpose, n, cursor);
     const std::string said = format_text(sj("ﾄﾞﾗｲﾌﾞ %c").c_str(), 'A' + cursor);
-    speak_message(ed, said);
-    link_message(ed, said);
+    send_message(ed, {.spoken = said, .plain = said});
     uint8_t key = ReadFreshChar(ed);
     if (!is_link_key(key) && starts_double_byte(ed, key)) {
       ReadPromptChar(ed);

@@ -12,8 +12,7 @@
 #include "platform/cp932.h"
 #include "platform/dos.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/screen.h"
@@ -38,16 +37,17 @@ int delete_file(Editor& ed, std::string path) {
   const bool beeps = ed.settings.beep_on_messages != 0;
   uint8_t attributes = 0;
   if (path.empty() || dos.get_attributes(path, attributes) != 0) {
-    speak_message(ed, path);
-    message3(ed, sj("ﾜ ﾐﾂｶﾘﾏｾ*ﾝ"), format_text(sj("%s ﾜ ﾐﾂｶﾘﾏｾﾝ").c_str(), path.c_str()),
-             with_path(sj("\"%s\"は見つかりません"), path));
-    ReadFreshChar(ed);
+    report(ed, {.spoken = {path, sj("ﾜ ﾐﾂｶﾘﾏｾ*ﾝ")},
+                .plain = format_text(sj("%s ﾜ ﾐﾂｶﾘﾏｾﾝ").c_str(), path.c_str()),
+                .display = with_path(sj("\"%s\"は見つかりません"), path)});
     return 0;
   }
-  speak_message(ed, path);
-  speak_message(ed, sj("ｻ'ｸｼﾞｮ ｼﾏｽｶ? YN "));
-  link_message(ed, format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()));
-  const int answer = ask_yes_no(ed, 2, with_path(sj("\"%s\" 削除しますか"), path, kQuestionRoom));
+  const int answer =
+      ask_question(ed,
+                   {.spoken = {path, sj("ｻ'ｸｼﾞｮ ｼﾏｽｶ? YN ")},
+                    .plain = format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()),
+                    .display = with_path(sj("\"%s\" 削除しますか"), path, kQuestionRoom)},
+                   2);
   if (answer < 0) return -1;
   int result = 0;
   if (answer == 1) {
@@ -56,9 +56,9 @@ int delete_file(Editor& ed, std::string path) {
     if (removed) {
       result = 1;
     } else {
-      message3(ed, sj("ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ Y "), sj("ｻｸｼﾞｮ ﾃﾞｷﾏｾﾝ Y"),
-               with_path(sj("\"%s\" 削除できません"), path));
-      ReadFreshChar(ed);
+      report(ed, {.spoken = sj("ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ Y "),
+                  .plain = sj("ｻｸｼﾞｮ ﾃﾞｷﾏｾﾝ Y"),
+                  .display = with_path(sj("\"%s\" 削除できません"), path)});
     }
   }
   if (beeps) beep_twice(ed);
@@ -91,10 +91,12 @@ void FileDelete(Editor& ed) {
       count = delete_file(ed, name) == 1 ? 1 : 0;
     }
     const std::string n = format_text("%5d", count);
-    message3(ed, format_text(sj("%s'ｺﾉ ﾌｧｲﾙｦ ｻ'ｸｼﾞｮ ｼﾏ'ｼﾀ").c_str(), n.c_str()),
-             format_text(sj("%s ｺ ｻｸｼﾞｮ ｼﾏｼﾀ").c_str(), n.c_str()),
-             format_text(sj("%s 個のファイルを削除しました").c_str(), n.c_str()));
-    ed.loop.guide_refresh = false;  // the count stays until the next key
+    // The count stays until the next key.
+    send_message(ed,
+                 {.spoken = format_text(sj("%s'ｺﾉ ﾌｧｲﾙｦ ｻ'ｸｼﾞｮ ｼﾏ'ｼﾀ").c_str(), n.c_str()),
+                  .plain = format_text(sj("%s ｺ ｻｸｼﾞｮ ｼﾏｼﾀ").c_str(), n.c_str()),
+                  .display = format_text(sj("%s 個のファイルを削除しました").c_str(), n.c_str()),
+                  .hold = true});
   }
   if (ed.settings.beep_on_messages) beep_once(ed);
   ed.filer.marking_enabled = false;

@@ -9,8 +9,7 @@
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
@@ -62,7 +61,7 @@ struct Filer {
   }
 
   void draw() {
-    speak_message(ed, sj("ﾌｧｲﾗｰ"));
+    send_message(ed, {.spoken = sj("ﾌｧｲﾗｰ")});
     auto& screen = *ed.platform.screen;
     const int last_row = std::min(ed.settings.text_rows + 1, screen.rows - 1);
     for (int r = 0; r <= last_row; ++r) screen.clear_row(r, platform::attr::white);
@@ -101,17 +100,23 @@ struct Filer {
     draw_entry(cursor, true);
     const FilerEntry& e = list().entries[static_cast<size_t>(cursor)];
     const bool marked = marking() && e.state == kEntryMarked;
-    if (marked) speak_message(ed, sj("ﾏｰｸ "));
+    // The name and its extension are spoken apart, so that the extension is heard as one.
+    SpokenForm spoken;
+    if (marked) spoken.parts.push_back(sj("ﾏｰｸ "));
     if (e.state == kEntryDirectory) {
-      speak_message(ed, e.name == ".." ? std::string("<..>") : "<" + e.display + ">");
+      spoken.parts.push_back(e.name == ".." ? std::string("<..>") : "<" + e.display + ">");
     } else {
       const platform::PathParts p = platform::split_path(e.display);
-      speak_message(ed, p.name);
-      if (!p.ext.empty()) speak_message(ed, p.ext);
+      spoken.parts.push_back(p.name);
+      spoken.parts.push_back(p.ext);
     }
-    if (ed.settings.speech_device != 0 || ed.settings.beep_on_messages)
-      show_message(ed, format_text(sj("選択 %c%s").c_str(), marked ? '*' : ' ', e.text.c_str()));
-    if (ed.settings.notetaker_link) link_message(ed, (marked ? sj("､* ") : std::string()) + e.text);
+    // Without speech or beeps the highlighted entry says enough on its own.
+    const bool shown = ed.settings.speech_device != 0 || ed.settings.beep_on_messages;
+    send_message(ed, {.spoken = spoken,
+                      .plain = (marked ? sj("､* ") : std::string()) + e.text,
+                      .display = shown ? format_text(sj("選択 %c%s").c_str(), marked ? '*' : ' ',
+                                                     e.text.c_str())
+                                       : std::string()});
   }
 
   void redraw_keeping_cursor() {
@@ -257,8 +262,9 @@ int filer_move(FilerAction action, int index, int count) {
 }
 
 void report_no_file_found(Editor& ed) {
-  message3(ed, sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"), sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾﾝ"), sj("ファイルが見つかりません"));
-  ReadFreshChar(ed);
+  report(ed, {.spoken = sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"),
+              .plain = sj("ﾌｧｲﾙｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
+              .display = sj("ファイルが見つかりません")});
 }
 
 int run_filer(Editor& ed, std::string& path, FilePurpose purpose) {

@@ -8,9 +8,8 @@
 #include "files/save_questions.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/text_routines.h"
 
@@ -65,12 +64,10 @@ int input_save_name(Editor& ed, FilePurpose purpose) {
   std::string shown = field;  // what the field showed before the user edited it
   int start = 1;
   for (;;) {
-    speak_message(ed, format_text(sj("%s ﾌｧ'ｲﾙ").c_str(), sj(p.spoken).c_str()));
-    speak_message(ed, field);
-    if (ed.settings.notetaker_link) {
-      link_message(ed, format_text(sj("%s ﾌｧｲﾙ? %s").c_str(), sj(p.spoken).c_str(), field.c_str()));
-    }
-    if (beeps) beep_once(ed);
+    send_message(
+        ed, {.spoken = {format_text(sj("%s ﾌｧ'ｲﾙ").c_str(), sj(p.spoken).c_str()), field},
+             .plain = format_text(sj("%s ﾌｧｲﾙ? %s").c_str(), sj(p.spoken).c_str(), field.c_str()),
+             .beep = Beep::once_if_asked});
     const std::string label = sj(p.label) + sj("ファイル名：");
     clear_message_line(ed);
     const int row = message_row(ed);

@@ -16,10 +16,10 @@
 #include "files/file_purposes.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
 #include "shell/document_size.h"
 #include "shell/fatal_stop.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
 
@@ -50,11 +50,10 @@ bool has_cells_before_mark(const PhysicalLine& line) {
 class ReadingMessage {
  public:
   ReadingMessage(Editor& ed, std::string_view path) : ed_(ed) {
-    speak_message(ed, sj("ﾖﾐｺﾐﾁｭｰ"));
-    speak_message(ed, path);
-    link_message(ed, with_path(sj("%s ﾖﾐｺﾐﾁｭｰ"), path, std::string::npos));
     const std::string display = with_path(sj("読み込み中 \"%s\" Page "), path, kMessageBytes - 5);
-    show_message(ed, display);
+    send_message(ed, {.spoken = {sj("ﾖﾐｺﾐﾁｭｰ"), std::string(path)},
+                      .plain = with_path(sj("%s ﾖﾐｺﾐﾁｭｰ"), path, std::string::npos),
+                      .display = display});
     column_ = static_cast<int>(display.size());
   }
   void page(long count) {
@@ -123,12 +122,14 @@ HeaderResult read_header(Editor& ed, DataInput& in, bool is_new, const std::stri
   if (c.lines_per_page != r.numbers.lines_per_page ||
       c.cells_per_line != r.numbers.cells_per_line) {
     const bool lines = c.lines_per_page != r.numbers.lines_per_page;
-    speak_message(ed, format_text(sj("%s'ｽｰｶﾞ ﾁｶﾞｲﾏ*ｽ~ ｼﾞｯｺｰ ｼﾏ*ｽｶ? YN").c_str(),
-                                  sj(lines ? "ｷﾞｮ'ｰ" : "ｹﾀ").c_str()));
-    link_message(ed, sj(lines ? "ｷﾞｮｰｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN" : "ｹﾀｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN"));
-    const int answer = ask_yes_no(ed, 1,
-                                  format_text(sj("%s数が一致しません。実行しますか").c_str(),
-                                              sj(lines ? "行" : "桁").c_str()));
+    const int answer = ask_question(
+        ed,
+        {.spoken = format_text(sj("%s'ｽｰｶﾞ ﾁｶﾞｲﾏ*ｽ~ ｼﾞｯｺｰ ｼﾏ*ｽｶ? YN").c_str(),
+                               sj(lines ? "ｷﾞｮ'ｰ" : "ｹﾀ").c_str()),
+         .plain = sj(lines ? "ｷﾞｮｰｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN" : "ｹﾀｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN"),
+         .display = format_text(sj("%s数が一致しません。実行しますか").c_str(),
+                                sj(lines ? "行" : "桁").c_str())},
+        1);
     if (answer != 1) return r;
   }
   r.ok = true;
@@ -180,8 +181,7 @@ bool read_body(Editor& ed, DataInput& in, const HeaderNumbers& file, const std::
   d.current_line_no = 1;
   d.cursor_row = 1;
   d.cursor_column = 1;
-  speak_message(ed, sj("ﾖﾐｺﾐ ｼｭｰﾘｮｰ"));
-  if (ed.settings.beep_on_messages) beep_twice(ed);
+  send_message(ed, {.spoken = sj("ﾖﾐｺﾐ ｼｭｰﾘｮｰ"), .beep = Beep::twice_if_asked});
   if (!ok) {
     if (range) {
       delete_lines_from(ed, d.first_line);

@@ -11,9 +11,8 @@
 #include "files/input_save_name.h"
 #include "files/load_data_file.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/text_routines.h"
 
@@ -37,8 +36,7 @@ int page_number(const std::string& text) {
 uint8_t edit_page(Editor& ed, int& page, int column, const char* spoken) {
   std::string text = format_text("%-3d", page);
   pad_with_blanks(text, kFieldWidth);
-  speak_message(ed, format_text(spoken, text.c_str()));
-  if (ed.settings.beep_on_messages) beep_once(ed);
+  send_message(ed, {.spoken = format_text(spoken, text.c_str()), .beep = Beep::once_if_asked});
   auto& screen = *ed.platform.screen;
   screen.attribute = message_colour(ed);
   screen.cursor_row = message_row(ed);
@@ -64,30 +62,27 @@ void show_name_line(Editor& ed, FilePurpose purpose, const std::string& name) {
 int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::string& name, int first,
                     int last) {
   if (insertion) {
-    speak_message(ed, name);
-    speak_message(ed, format_text(sj("ﾉ %dﾍﾟ'ｰｼﾞｶﾗ~ %d'ﾏﾃﾞｦ %dﾍﾟ'ｰｼﾞﾉ ﾏｴﾆ ｻｼｺﾐﾏ*ｽ YN").c_str(),
-                                  first, last, target_page));
-    if (ed.settings.notetaker_link) {
-      link_message(ed, format_text(sj("%s ﾉ %dｶﾗ %dﾏﾃﾞｦ %d ﾉ ﾏｴﾆ ｻｼｺﾐﾏｽ YN").c_str(), name.c_str(),
-                                   first, last, target_page));
-    }
-    return ask_yes_no(
-        ed, 2,
-        with_path(format_text(sj("\"%%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(), first,
-                              last, target_page),
-                  name, kQuestionRoom));
+    return ask_question(
+        ed,
+        {.spoken = {name, format_text(sj("ﾉ %dﾍﾟ'ｰｼﾞｶﾗ~ %d'ﾏﾃﾞｦ %dﾍﾟ'ｰｼﾞﾉ ﾏｴﾆ ｻｼｺﾐﾏ*ｽ YN").c_str(),
+                                      first, last, target_page)},
+         .plain = format_text(sj("%s ﾉ %dｶﾗ %dﾏﾃﾞｦ %d ﾉ ﾏｴﾆ ｻｼｺﾐﾏｽ YN").c_str(), name.c_str(),
+                              first, last, target_page),
+         .display =
+             with_path(format_text(sj("\"%%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(),
+                                   first, last, target_page),
+                       name, kQuestionRoom)},
+        2);
   }
-  speak_message(ed, format_text(sj("ﾍﾟ'ｰｼﾞ %dｶﾗ~ %d'ﾏﾃﾞｦ").c_str(), first, last));
-  speak_message(ed, name);
-  speak_message(ed, sj("ﾆ ｶｷｺﾐﾏ*ｽ YN"));
-  if (ed.settings.notetaker_link) {
-    link_message(ed,
-                 format_text(sj("%dｶﾗ %dﾏﾃﾞｦ %s ﾆ ｶｷｺﾐﾏｽ YN").c_str(), first, last, name.c_str()));
-  }
-  return ask_yes_no(
-      ed, 2,
-      with_path(format_text(sj("P.%d - P.%d を \"%%s\" に書き出します").c_str(), first, last), name,
-                kQuestionRoom));
+  return ask_question(
+      ed,
+      {.spoken = {format_text(sj("ﾍﾟ'ｰｼﾞ %dｶﾗ~ %d'ﾏﾃﾞｦ").c_str(), first, last), name,
+                  sj("ﾆ ｶｷｺﾐﾏ*ｽ YN")},
+       .plain = format_text(sj("%dｶﾗ %dﾏﾃﾞｦ %s ﾆ ｶｷｺﾐﾏｽ YN").c_str(), first, last, name.c_str()),
+       .display =
+           with_path(format_text(sj("P.%d - P.%d を \"%%s\" に書き出します").c_str(), first, last),
+                     name, kQuestionRoom)},
+      2);
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ int edit_page_range(Editor& ed, int state, int& first, int& last) {
     write_clipped(ed, message_row(ed), kPageRangeColumn,
                   format_text(sj("[%3d]から[%3d]頁 [↑]戻る[ESC]中止").c_str(), first, last),
                   message_colour(ed));
-    link_message(ed, format_text(sj("ｶｲｼ %-3d ｼｭｰﾘｮｰ %-3d").c_str(), first, last));
+    send_message(ed, {.plain = format_text(sj("ｶｲｼ %-3d ｼｭｰﾘｮｰ %-3d").c_str(), first, last)});
     if (state == kRangeFirst) {
       const uint8_t key = edit_page(ed, first, 46, first_spoken.c_str());
       if (key == kKeyReturn || key == kKeyDown) {

@@ -11,8 +11,7 @@
 #include "files/save_document.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
-#include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -20,8 +19,8 @@ namespace {
 
 // The conversion warning before a save question of a converted document.
 void warn_converted(Editor& ed) {
-  for (int i = 0; i < 2; ++i) beep_three(ed);
-  speak_message(ed, sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝｶﾞ ｵｺﾅﾜﾚﾃ ｲﾏｽ"));
+  beep_three(ed);  // twice the error signal: the question after it loses the conversion
+  send_message(ed, {.spoken = sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝｶﾞ ｵｺﾅﾜﾚﾃ ｲﾏｽ"), .beep = Beep::error});
 }
 
 int ask_to_save(Editor& ed, FileMessage plain, FileMessage converted) {
@@ -90,12 +89,14 @@ int ask_save_before_replace(Editor& ed) {
 int ask_save_at_exit(Editor& ed) {
   const DocumentState& d = ed.doc;
   if (ed.settings.read_only || !d.document_modified) return 1;
-  speak_message(ed, sj("ﾃ'ｷｽﾄｦ ﾎｶﾝ ｼﾏ*ｽｶ? YN"));
-  link_message(ed, sj("ﾎｶﾝｼﾏｽｶ? YN"));
-  if (ed.settings.beep_on_messages) beep_twice(ed);
-  const int answer = ask_yes_no(ed, 2,
-                                format_text(sj("%s編集テキストを保管しますか").c_str(),
-                                            d.lines_converted ? sj("行数変換あり ").c_str() : ""));
+  const int answer =
+      ask_question(ed,
+                   {.spoken = sj("ﾃ'ｷｽﾄｦ ﾎｶﾝ ｼﾏ*ｽｶ? YN"),
+                    .plain = sj("ﾎｶﾝｼﾏｽｶ? YN"),
+                    .display = format_text(sj("%s編集テキストを保管しますか").c_str(),
+                                           d.lines_converted ? sj("行数変換あり ").c_str() : ""),
+                    .beep = Beep::twice_if_asked},
+                   2);
   if (answer != 1) return 1;
   if (!check_overwrite(ed, FilePurpose::saving)) return 0;
   return save_document(ed);

@@ -15,8 +15,8 @@
 #include "files/save_questions.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
-#include "serial/link.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -61,10 +61,8 @@ bool stops_at(const Editor& ed, const LineRecord* line, long n) {
 class WritingMessage {
  public:
   WritingMessage(Editor& ed, std::string_view path) : ed_(ed) {
-    speak_message(ed, sj("ｶｷｺﾐﾁｭｰ"));
-    link_message(ed, sj("ｶｷｺﾐﾁｭｰ"));
     const std::string display = with_path(sj("書き込み中 \"%s\" Page "), path, kMessageBytes - 3);
-    show_message(ed, display);
+    send_message(ed, {.spoken = sj("ｶｷｺﾐﾁｭｰ"), .plain = sj("ｶｷｺﾐﾁｭｰ"), .display = display});
     column_ = static_cast<int>(display.size());
   }
   void page(long count) {
@@ -92,8 +90,7 @@ bool write_body(Editor& ed, DataOutput& out, const BodyFormat& format, const std
     store_trimmed(ed, line->text);
     if (!out.write(format.line(ed, *line))) return false;
   }
-  speak_message(ed, sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"));
-  if (ed.settings.beep_on_messages) beep_twice(ed);
+  send_message(ed, {.spoken = sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"), .beep = Beep::twice_if_asked});
   return true;
 }
 

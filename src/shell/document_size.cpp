@@ -4,9 +4,7 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
 #include "shell/decimal.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"

@@ -7,10 +7,8 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
 #include "shell/run_program.h"
 #include "shell/settings_io.h"
-#include "speech/speech.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"

@@ -2,7 +2,7 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "ui/messages.h"
+#include "ui/message_route.h"
 
 namespace tevo {
 
@@ -10,8 +10,10 @@ void report_speech_failure(Editor& ed) {
   SpeechState& st = ed.speech;
   if (st.port == nullptr || !st.port->take_failure() || st.failure_reported) return;
   st.failure_reported = true;
-  error_message3(ed, sj("ｵﾝｾｰｴ'ﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"), sj("ｵﾝｾｲｴﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"),
-                 sj("音声エンジンが止まりました。音声なしで続けます"));
+  send_message(ed, {.spoken = sj("ｵﾝｾｰｴ'ﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"),
+                    .plain = sj("ｵﾝｾｲｴﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"),
+                    .display = sj("音声エンジンが止まりました。音声なしで続けます"),
+                    .beep = Beep::error});
 }
 
 }  // namespace tevo

@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "editor/editor.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"

@@ -6,8 +6,6 @@
 #include "editor/editor.h"
 #include "files/page_range_dialog.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
-#include "speech/speech.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/page_range_texts.h"

@@ -5,7 +5,6 @@
 #include "commands/function_key_labels.h"
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "speech/speech.h"
 #include "ui/colours.h"
 #include "ui/message_route.h"
 #include "ui/screen_row.h"

@@ -6,7 +6,6 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "speech/speech.h"
 #include "ui/keyboard_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"

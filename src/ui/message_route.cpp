@@ -48,7 +48,8 @@ void send_plain(Editor& ed, std::string_view plain) {
 void send_voice(Editor& ed, const Message& m) {
   if (m.quiet_inside && ed.edit.quiet) return;
   sound(ed, m.beep);
-  for (const auto& part : m.spoken.parts) speak(ed, part);
+  for (const auto& part : m.spoken.parts)
+    if (!part.empty()) speak(ed, part);
   if (!m.plain.empty()) send_plain(ed, m.plain);
 }
 

@@ -5,7 +5,6 @@
 
 #include "editor/editor.h"
 #include "ui/colours.h"
-#include "ui/message_route.h"
 #include "ui/prompt_keys.h"
 #include "ui/text_routines.h"
 #include "ui/tones.h"
@@ -81,21 +80,6 @@ void write_clipped(Editor& ed, int row, int column, std::string_view text, uint8
 uint8_t pause_for_key(Editor& ed, std::string_view display) {
   show_message(ed, display);
   return ReadFreshChar(ed);
-}
-
-void message3(Editor& ed, std::string_view spoken, std::string_view plain,
-              std::string_view display) {
-  send_message(ed, {.spoken = std::string(spoken),
-                    .plain = std::string(plain),
-                    .display = std::string(display)});
-}
-
-void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
-                    std::string_view display) {
-  send_message(ed, {.spoken = std::string(spoken),
-                    .plain = std::string(plain),
-                    .display = std::string(display),
-                    .beep = Beep::error});
 }
 
 void beep_once(Editor& ed) {

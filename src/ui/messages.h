@@ -11,15 +11,8 @@ struct Editor;
 // printf into a string. Formats and arguments are CP932 (write literals with sj()).
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The three forms of a message, issued in this order: spoken (speak_message), plain
-// (link_message), display (the message line). An empty form is not issued.
-void message3(Editor& ed, std::string_view spoken, std::string_view plain,
-              std::string_view display);
-// The same for an error: three beeps first, whatever beep_on_messages says.
-void error_message3(Editor& ed, std::string_view spoken, std::string_view plain,
-                    std::string_view display);
-
-// The message line (display form only; CP932, already formatted, cut at 79 bytes).
+// The message line: the display form of a message (CP932, already formatted, cut at 79 bytes).
+// Messages go out through send_message (ui/message_route.h), which calls this.
 void show_message(Editor& ed, std::string_view display);
 void clear_message_line(Editor& ed);
 // The screen row (from 0) of the message line: the guide line's row, moved down by
@@ -37,7 +30,8 @@ void write_clipped(Editor& ed, int row, int column, std::string_view text, uint8
 // Shows the text and waits for one key typed after it appeared; returns the key.
 uint8_t pause_for_key(Editor& ed, std::string_view display);
 
-// Questions: 1 yes, 0 no, -1 quit. The caller has spoken and sent the other two forms.
+// Questions: 1 yes, 0 no, -1 quit. ask_question (ui/message_route.h) sends the spoken and plain
+// forms first.
 // Modes: 0 " [Y] " yes only; 1 " [Y/N] " yes or no; 2 " [Y/N] " yes, no or quit; 3 " [Y] "
 // yes or quit. Any other mode is a programming error and stops the program.
 int ask_yes_no(Editor& ed, int mode, std::string_view display);

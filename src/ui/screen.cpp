@@ -8,7 +8,6 @@
 #include "editor/go_to_line.h"
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
-#include "speech/speech.h"
 #include "ui/colours.h"
 #include "ui/keyboard_input.h"
 #include "ui/labels.h"

@@ -6,6 +6,7 @@
 #include "shell/fatal_stop.h"
 #include "support/test_editor.h"
 #include "ui/key_definitions.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
 
@@ -64,7 +65,9 @@ TEST(Beeps, OnlyErrorsBeepWhenMessagesAreQuiet) {
     ask_yes_no(t.ed, 1, "q");
     EXPECT_EQ(t.speaker.beeps(), c.question_beeps);
     t.speaker.clear();
-    error_message3(t.ed, sj("ｴﾗｰ"), sj("ｴﾗｰ"), sj("エラー"));
+    send_message(
+        t.ed,
+        {.spoken = sj("ｴﾗｰ"), .plain = sj("ｴﾗｰ"), .display = sj("エラー"), .beep = Beep::error});
     EXPECT_EQ(t.speaker.beeps(), c.error_beeps);
   }
 }
