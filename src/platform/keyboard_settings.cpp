@@ -32,6 +32,10 @@ std::vector<std::string> load_keyboard_settings(std::string_view text,
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    // "hold-time = 60   # ms" holds a comment like any other line.
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
+      line = line.substr(0, hash);
+    }
     size_t eq = line.find('=');
     std::string_view name = eq == std::string_view::npos ? "" : trim(line.substr(0, eq));
     std::string_view value = eq == std::string_view::npos ? "" : trim(line.substr(eq + 1));

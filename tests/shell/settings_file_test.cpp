@@ -192,5 +192,33 @@ TEST(SettingsFile, ToggleInTheFileAndOnTheCommandLineCancels) {
   EXPECT_EQ(t.ed.settings.beep_on_messages, 0);
 }
 
+// The sample copied into a new program directory holds the defaults: reading it over the
+// defaults changes nothing, and it writes out every colour and print setting, so reading it
+// over other values brings each of them back.
+TEST(SettingsFile, TheSampleFileHoldsTheDefaults) {
+  const std::string sample = TEVO_SOURCE_DIR "/data/TEVO.DEF";
+  const Settings defaults;
+  {
+    test::TestEditor t;
+    ASSERT_TRUE(read_settings_lines(t.ed, sample));
+    EXPECT_TRUE(t.ed.settings == defaults);
+  }
+  test::TestEditor t;
+  Settings& s = t.ed.settings;
+  s.colour_settings.fill(0x77);
+  s.print_target = 2;
+  s.ink_lines = 18;
+  s.printer_model = 13;
+  s.print_left_margin = 99;
+  s.print_sides = 22;
+  s.print_copies = 99;
+  s.print_port = 15;
+  s.page_feed = 24;
+  s.print_page_lines = 99;
+  s.reference_files[1] = "OTHER.DIC";
+  ASSERT_TRUE(read_settings_lines(t.ed, sample));
+  EXPECT_TRUE(s == defaults);
+}
+
 }  // namespace
 }  // namespace tevo
