@@ -22,8 +22,8 @@ constexpr uint8_t kKanaHa = 0xCA;  // ﾊ pin-display link
 // Serial speed codes by the digit after '('.
 constexpr std::array<int, 10> kSerialSpeedCodes = {0, 4, 5, 4, 6, 4, 4, 4, 4, 7};
 
-void flip(int& flag) {
-  flag = flag ? 0 : 1;
+void flip(bool& flag) {
+  flag = !flag;
 }
 
 bool is_digit(uint8_t c) {
@@ -230,12 +230,12 @@ class OptionScan {
   void step_kana_view() {
     s_.set_view(next_kana_view(s_.view()));
     s_.set_translation_mode(is_translated(s_.view()) ? s_.view() : KanaView::mixed);
-    s_.ink_only_view = is_ink_only(s_.view()) ? 1 : 0;
+    s_.ink_only_view = is_ink_only(s_.view());
   }
 
   void notetaker(uint8_t raw) {
     flip(s_.notetaker_link);
-    s_.notetaker_upper = raw == 'j' ? 0 : 1;
+    s_.notetaker_upper = raw != 'j';
     if (is_digit(next())) s_.notetaker_link = 1;
     if (s_.notetaker_link) {
       if (next() == '2') s_.notetaker_kind = 2;

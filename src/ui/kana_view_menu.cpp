@@ -43,7 +43,7 @@ void kana_view_menu(Editor& ed) {
     } else if (key == '4' || key == kF1 + 3) {
       s.set_translation_mode(KanaView::japanese_english_ink);
     } else if (key == '5' || key == kF1 + 4) {
-      s.cellwise_kana = s.cellwise_kana ? 0 : 1;
+      s.cellwise_kana = !s.cellwise_kana;
     } else if (key == kF1 + 5) {
       Grade2Cycle(ed);
     } else if (key == '+') {

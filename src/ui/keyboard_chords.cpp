@@ -90,7 +90,7 @@ InputResult ReadInput(Editor& ed) {
   // Whatever changed the input mode, the terminal's key reporting follows it before a key is
   // read: plain reports for an input method, exact presses and releases for chords.
   apply_text_input_mode(ed);
-  if (ed.settings.text_input == 0) return ReadSixKeyInput(ed);
+  if (!ed.settings.text_input) return ReadSixKeyInput(ed);
   return read_text_unit(ed);
 }
 

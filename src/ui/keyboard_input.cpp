@@ -170,7 +170,7 @@ uint8_t TranslateKey(Editor& ed, uint8_t scan, uint8_t character, uint8_t modifi
   }
   // On the ten-key layouts the keys beside the dot keys edit.
   const int type = ed.settings.keyboard_type;
-  if (modifier == key_modifier::none && ed.settings.text_input == 0) {
+  if (modifier == key_modifier::none && !ed.settings.text_input) {
     if (type == 2 || type == 5) {
       switch (scan) {
         case 0x42:
@@ -227,7 +227,7 @@ bool SenseCtrlKey(Editor& ed, uint8_t scan, uint8_t& character, bool present) {
 
 uint16_t ReadKeyCode(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
-  const bool text_input = ed.settings.text_input != 0;
+  const bool text_input = ed.settings.text_input;
   for (;;) {
     // The notetaker's keys come first; a key waiting on the keyboard stays for the next read.
     if (ed.settings.notetaker_link) {
@@ -356,7 +356,7 @@ int stop_key_poll(Editor& ed) {
         result = -1;
       } else if (shift & platform::shift_bit::grph) {
         // GRPH+. is a key of its own
-      } else if (ed.settings.text_input == 0 || (shift & platform::shift_bit::shift)) {
+      } else if (!ed.settings.text_input || (shift & platform::shift_bit::shift)) {
         // A pause: speech waits until the next key.
         beep_once(ed);
         FlushKeys(ed);
@@ -377,7 +377,7 @@ int stop_key_poll(Editor& ed) {
 
 void apply_text_input_mode(Editor& ed) {
   if (ed.platform.keyboard == nullptr) return;
-  ed.platform.keyboard->set_text_input(ed.settings.text_input != 0);
+  ed.platform.keyboard->set_text_input(ed.settings.text_input);
 }
 
 }  // namespace tevo

@@ -51,7 +51,7 @@ std::string label_text(const Editor& ed, int set, int index) {
   } else if (set == kLabelSetPlain && index == 4) {
     text = s.scroll_by_page ? kLabelNextPage : kLabelNextScreen;
   } else if (set == kLabelSetPlain && index == 9) {
-    text = s.text_input == 0          ? kLabelSixKeyInput
+    text = !s.text_input              ? kLabelSixKeyInput
            : s.text_input_romaji == 2 ? kLabelRomajiInput
                                       : kLabelKanaInput;
   } else if (set == kLabelSetCtrl && (index == 3 || index == 4)) {
@@ -104,7 +104,7 @@ void set_external_labels(Editor& ed) {
 
 void toggle_scroll_unit(Editor& ed, bool speak) {
   auto& s = ed.settings;
-  s.scroll_by_page = s.scroll_by_page ? 0 : 1;
+  s.scroll_by_page = !s.scroll_by_page;
   if (speak) {
     static const std::string kByPage = sj("ﾍﾟｰｼﾞﾀﾝｲ"), kByScreen = sj("ｶﾞﾒﾝﾀﾝｲ");
     send_message(ed, {.spoken = s.scroll_by_page ? kByPage : kByScreen});

@@ -108,8 +108,8 @@ RowLayout row_layout(const Editor& ed) {
     layout.guide = false;
   }
   layout.end_marker = s.cells_per_line != 40;
-  layout.line_numbers = s.line_numbers != 0 && s.cells_per_line <= 36;
-  layout.mirror = layout.shown() == KanaView::braille && s.reversed_view == 0;
+  layout.line_numbers = s.line_numbers && s.cells_per_line <= 36;
+  layout.mirror = layout.shown() == KanaView::braille && !s.reversed_view;
   return layout;
 }
 
