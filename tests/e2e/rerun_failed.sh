@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Runs an end-to-end test program, then the cases that failed once more: these tests time real
 # terminals and can miss a deadline on a loaded machine. A case that fails twice fails; a
-# program that ends without naming its failed cases (a crash, a timeout) fails at once.
+# program that does not run to its end or name its failed cases (a crash) fails at once.
 set -uo pipefail
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] && exit 0
+# A program that did not run to its end (a crash part way) fails as it is.
+grep -q '^\[==========\] .* ran\.' "$log" || exit "$status"
 failed=$(sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_/.]*\) (.*/\1/p' "$log" | sort -u | paste -sd: -)
 [ -n "$failed" ] || exit "$status"
 echo "== running the failed cases again: $failed"
-exec "$@" --gtest_filter="$failed"
+"$@" --gtest_filter="$failed"
