@@ -133,6 +133,17 @@ TEST(CommandTable, EveryBoundKeyReachesABuiltCommandOrSaysItIsNotAvailable) {
   }
 }
 
+// The keys that do nothing on purpose stay quiet: no beep, no message.
+TEST(CommandTable, TheDeliberateNoOpsStayQuiet) {
+  for (int n : {cmd::ShortTextKey, cmd::Nothing20, cmd::BlockMark, cmd::Nothing140}) {
+    EXPECT_TRUE(command_table[static_cast<size_t>(n)].built) << n;
+    test::TestEditor t;
+    RunCommand(t.ed, n);
+    EXPECT_EQ(t.speaker.sounds.size(), 0u) << n;
+    EXPECT_EQ(test::screen_row(t.screen, message_row(t.ed)), "") << n;
+  }
+}
+
 TEST(FunctionKeyLabels, EveryLabelIsSixBytesOfText) {
   for (const LabelSet& set : function_key_labels) {
     for (std::string_view label : set) EXPECT_EQ(sj(label).size(), 6u) << label;
