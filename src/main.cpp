@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/editor.h"
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
   platform::LinuxSpeaker speaker(terminal);
   platform::Console console(screen, speaker);
   platform::Renderer renderer(screen, terminal);
+  // TEVO_BRAILLE=large draws the braille in heavier blocks across each cell's two columns.
+  if (const char* style = std::getenv("TEVO_BRAILLE");
+      style != nullptr && std::string_view(style) == "large") {
+    renderer.set_braille_style(platform::Renderer::BrailleStyle::large);
+  }
   platform::TerminalKeyboardOptions key_options;
   {
     std::ifstream in(program_directory() + "TEVO.KEY");

@@ -13,7 +13,29 @@ namespace {
 
 // The 20-line screen fits from 21 rows on, with a row to spare.
 constexpr int kShortScreenRows = 20;
-constexpr const char* kFrameMark = "\xC2\xB7";  // '·', drawn faint
+// The sextant character (U+1FB00..) of a 2 x 3 pattern, bit 0 the top left, bit 1 the top
+// right, ... bit 5 the bottom right; the empty and the full pattern and the two half columns
+// are the space and block characters that the sextant range leaves out.
+uint32_t sextant(unsigned pattern) {
+  if (pattern == 0) return ' ';
+  if (pattern == 0x3F) return 0x2588;  // █
+  if (pattern == 0x15) return 0x258C;  // ▌
+  if (pattern == 0x2A) return 0x2590;  // ▐
+  unsigned index = pattern - 1;
+  if (pattern > 0x15) --index;
+  if (pattern > 0x2A) --index;
+  return 0x1FB00 + index;
+}
+
+// One column of a large-dot cell: its three dots (bit 0 the top) in the column's inner half,
+// so that the cell's two columns sit together and cells stay apart.
+uint32_t large_dot_column(unsigned dots, bool left_column) {
+  unsigned pattern = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (dots & (1u << k)) pattern |= 1u << (2 * k + (left_column ? 1 : 0));
+  }
+  return sextant(pattern);
+}
 
 uint32_t first_code_point(std::string_view s) {
   if (s.empty()) return 0;
@@ -68,15 +90,24 @@ Renderer::Renderer(const TextScreen& screen, Terminal& terminal)
 
 void Renderer::glyph_unit(uint8_t trail, Unit& unit) const {
   const uint8_t cell = static_cast<uint8_t>(trail - 0x7F);
+  unit.text.clear();
   if (cell == 0x20) {
-    unit.text = kFrameMark;
+    // The frame of an empty cell: no dots over a faint line, never one of the dot patterns.
+    append_code_point(unit.text, 0x2800);
     unit.style.dim = true;
-    unit.fit = Fit::unsure_in_two;
+    unit.style.mark_under = true;
+    unit.fit = Fit::narrow_in_two;
     return;
   }
   const uint8_t dots = screen_.glyphs_loaded ? dots_of_bitmap(screen_.glyphs[glyph_index(trail)])
                                              : braille_ascii_dots(cell);
-  unit.text.clear();
+  if (braille_style_ == BrailleStyle::large) {
+    append_code_point(unit.text, large_dot_column(dots & 7u, true));
+    unit.text2.clear();
+    append_code_point(unit.text2, large_dot_column(dots >> 3, false));
+    unit.fit = Fit::pair_in_two;
+    return;
+  }
   append_code_point(unit.text, 0x2800 + dots);
   unit.fit = Fit::narrow_in_two;
 }
@@ -159,8 +190,17 @@ void Renderer::move_to(std::string& out, int row, int column) {
 void Renderer::set_style(std::string& out, const Style& s) {
   if (style_known_ && s == style_) return;
   char buf[48];
-  std::snprintf(buf, sizeof buf, "\x1b[0;%d%s%s%s%sm", 30 + s.colour, s.reverse ? ";7" : "",
-                s.blink ? ";5" : "", s.underline ? ";4" : "", s.dim ? ";2" : "");
+  if (s.reverse) {
+    // Black text on green, yellow, cyan and white; bright white on the others.
+    const bool light = s.colour == 2 || s.colour == 3 || s.colour == 6 || s.colour == 7;
+    std::snprintf(buf, sizeof buf, "\x1b[0;%d;%d", light ? 30 : 97, 40 + s.colour);
+  } else {
+    std::snprintf(buf, sizeof buf, "\x1b[0;%d",
+                  s.colour == 0 || s.colour == 7 ? 39 : 30 + s.colour);
+  }
+  out += buf;
+  std::snprintf(buf, sizeof buf, "%s%s%sm", s.blink ? ";5" : "",
+                s.underline || s.mark_under ? ";4" : "", s.dim ? ";2" : "");
   out += buf;
   style_ = s;
   style_known_ = true;
@@ -270,12 +310,26 @@ std::string Renderer::update() {
           out += u.text;
           at_column_ = c + (two ? 2 : 1);
           break;
+        case Fit::pair_in_two:
+          move_to(out, r, c);
+          set_style(out, u.style);
+          out += u.text;
+          at_row_ = -1;  // explicit moves: terminals without the characters may draw them wide
+          move_to(out, r, c + 1);
+          out += u.text2;
+          at_row_ = -1;
+          break;
         case Fit::narrow_in_two:
           move_to(out, r, c);
           set_style(out, u.style);
           out += u.text;
           at_row_ = -1;  // an explicit move, whatever width the terminal gave it
           move_to(out, r, c + 1);
+          if (u.style.mark_under) {
+            Style plain = u.style;  // the mark under the first column only, so cells stay apart
+            plain.mark_under = plain.dim = false;
+            set_style(out, plain);
+          }
           out += ' ';
           at_column_ = c + 2;
           break;

@@ -12,11 +12,17 @@
 namespace tevo::platform {
 
 // Draws the text screen on a UTF-8 terminal. It keeps the frame last written and, on flush(),
-// writes only the cells that changed: cursor moves, SGR from the attribute (colour bits →
-// 30-37, reverse, blink, underline; a cell without the visible bit is blank) and the text.
-// Bytes become: ASCII as is; A1h..DFh → U+FF61..U+FF9F; the braille glyph codes (EBh, cell +
-// 7Fh) → U+2800 + dots, taken from the glyph bitmaps once they are loaded, else from the cell
-// (the blank cell's frame glyph is a faint '·'); other double-byte characters through CP932.
+// writes only the cells that changed: cursor moves, SGR from the attribute (a cell without the
+// visible bit is blank) and the text. Colours stay readable on light and dark themes alike:
+// white, the ordinary text colour, and black are the terminal's own foreground (39), the other
+// colour bits 31-36; a reversed cell gets its colour as the background (41-47) under black or
+// bright white text, whichever stands out on it, since the terminal's own background may be
+// either. Bytes become: ASCII as is; A1h..DFh → U+FF61..U+FF9F; the braille glyph codes (EBh,
+// cell + 7Fh) → U+2800 + dots, taken from the glyph bitmaps once they are loaded, else from the
+// cell; the blank cell's frame glyph → the empty pattern U+2800 on a faint underline, which no
+// braille cell looks like; other double-byte characters through CP932. In the large-dot style a
+// cell's dots are drawn across its two columns in sextant characters (dots 1-3 in the first,
+// 4-6 in the second), which read better at small font sizes on terminals that draw them.
 // Where a terminal might draw a character one column wide in a two-column cell, the cell's
 // second column is written as a blank and the next write starts with an explicit cursor move,
 // so columns never drift. The cursor gets its place, shape (full = block, short = underline,
@@ -33,6 +39,11 @@ class Renderer {
     std::function<uint64_t()> epoch;     // empty: never; a change redraws everything
   };
 
+  enum class BrailleStyle : uint8_t {
+    dots,   // one braille character a cell
+    large,  // sextant characters across both columns
+  };
+
   Renderer(const TextScreen& screen, Output output);
   // Draws on `terminal` (its write, size and epoch).
   Renderer(const TextScreen& screen, Terminal& terminal);
@@ -43,6 +54,10 @@ class Renderer {
   // Forgets the frame: the next flush clears the terminal and draws everything.
   void invalidate() { valid_ = false; }
   bool too_small() const { return too_small_; }
+  void set_braille_style(BrailleStyle style) {
+    braille_style_ = style;
+    valid_ = false;
+  }
 
   // The text a cell shows (for tests): UTF-8, empty for the second column of a double-width
   // cell.
@@ -51,17 +66,21 @@ class Renderer {
  private:
   struct Style {
     uint8_t colour = 7;  // ANSI colour index 0..7
-    bool reverse = false, blink = false, underline = false, dim = false;
+    bool reverse = false, blink = false, underline = false;
+    bool dim = false;         // the blank cell's mark
+    bool mark_under = false;  // the blank cell's mark: underlined whatever the attribute
     bool operator==(const Style&) const = default;
   };
   enum class Fit : uint8_t {
     narrow,         // one column, always drawn one column wide (ASCII, half-width kana)
     wide,           // two columns, always drawn two wide (kanji, kana, full-width forms)
     narrow_in_two,  // two columns, drawn one wide (braille)
+    pair_in_two,    // two columns, one narrow character in each (large-dot braille)
     unsure_in_two,  // two columns, drawn one or two wide depending on the terminal
   };
   struct Unit {
-    std::string text;  // empty in the second column of a two-column unit
+    std::string text;   // empty in the second column of a two-column unit
+    std::string text2;  // pair_in_two: the second column's character
     Style style;
     Fit fit = Fit::narrow;
     bool second = false;  // the second column of a two-column unit
@@ -83,6 +102,7 @@ class Renderer {
   Frame frame_{};
   Frame next_{};
   bool valid_ = false;
+  BrailleStyle braille_style_ = BrailleStyle::dots;
   bool too_small_ = false;
   TerminalSize last_size_{};
   int last_rows_ = 0;

@@ -75,7 +75,7 @@ TEST(EditorKitty, ChordsComeFromPressesAndReleases) {
   START_EDITOR(e);
   // F, D and S in one burst: one cell of dots 1, 2 and 3.
   ASSERT_TRUE(e.type(kitty_chord("fds"))) << e.term.text();
-  EXPECT_EQ(e.term.row(2).substr(0, 12), "   2: ⠇ ·");
+  EXPECT_EQ(e.term.row(2).substr(0, 13), "   2: ⠇ ⠀");
   // D held well past any hold time, F pressed while it is down: still one cell, dots 1 and 2.
   e.term.send(kitty_presses("d"));
   e.term.wait_until([] { return false; }, 150);
@@ -83,9 +83,9 @@ TEST(EditorKitty, ChordsComeFromPressesAndReleases) {
   e.term.wait_until([] { return false; }, 150);
   e.term.send(kitty_releases("d"));
   e.term.wait_until([] { return false; }, 150);
-  EXPECT_EQ(e.term.row(2).substr(0, 12), "   2: ⠇ ·") << "a cell before the last release";
+  EXPECT_EQ(e.term.row(2).substr(0, 13), "   2: ⠇ ⠀") << "a cell before the last release";
   ASSERT_TRUE(e.type(kitty_releases("f"))) << e.term.text();
-  EXPECT_EQ(e.term.row(2).substr(0, 16), "   2: ⠇ ⠃ ·");
+  EXPECT_EQ(e.term.row(2).substr(0, 17), "   2: ⠇ ⠃ ⠀");
   EXPECT_NE(e.term.row(0).find("2:3 "), std::string::npos) << e.term.row(0);
 }
 
@@ -97,7 +97,7 @@ TEST(EditorKitty, ChordsArrivingInOneReadStayApart) {
   START_EDITOR(e);
   e.term.send(kitty_chord(" ") + kitty_chord("f") + kitty_chord("fd"));
   e.term.wait_until([&] { return e.term.row(0).find("2:4 ") != std::string::npos; }, 2000);
-  EXPECT_EQ(e.term.row(2).substr(0, 19), "   2: · ⠁ ⠃ ·") << e.term.text();
+  EXPECT_EQ(e.term.row(2).substr(0, 21), "   2: ⠀ ⠁ ⠃ ⠀") << e.term.text();
 }
 
 TEST(EditorKitty, AParagraphLongerThanALineWrapsAtAWord) {

@@ -43,7 +43,7 @@ TEST(EditorScreen, KeysTypedTogetherMakeOneCell) {
   START_TMUX_EDITOR(e);
   e.session->send_text("fds");  // F, D, S: dots 1, 2, 3
   ASSERT_TRUE(e.wait_row(2, "⠇")) << e.session->capture();
-  EXPECT_EQ(e.row(2).substr(0, 12), "   2: ⠇ ·");
+  EXPECT_EQ(e.row(2).substr(0, 13), "   2: ⠇ ⠀");
   EXPECT_NE(e.row(0).find("2:2 "), std::string::npos) << e.row(0);
 }
 
@@ -54,7 +54,7 @@ TEST(EditorScreen, F2ShowsTheKanaWithTheBrailleOnTheGuideLine) {
   ASSERT_TRUE(e.wait_row(0, "2:2 ")) << e.row(0);
   e.session->send_text("fl");  // dots 1 and 6
   ASSERT_TRUE(e.wait_row(0, "2:3 ")) << e.row(0);
-  EXPECT_EQ(e.row(2).substr(0, 16), "   2: ⠈ ⠡ ·");
+  EXPECT_EQ(e.row(2).substr(0, 17), "   2: ⠈ ⠡ ⠀");
   e.session->send_keys({"F2"});
   ASSERT_TRUE(e.wait_row(2, "きゃ")) << e.session->capture();
   EXPECT_EQ(e.row(2).find("⠈"), std::string::npos);

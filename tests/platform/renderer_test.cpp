@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/braille_dots.h"
 #include "platform/cp932.h"
@@ -135,6 +137,107 @@ TEST(RendererTest, TerminalsDrawingAmbiguousCharactersWideNeverDrift) {
   }
 }
 
+// The colour of every character a terminal shows, for a theme: what 39 / 49 (the terminal's
+// own colours) mean there, with the eight colours of 30-37 / 40-47 and 90-97 / 100-107 taken as
+// themselves (the bright ones as their plain colour, which is how close they can come).
+struct Theme {
+  const char* name;
+  int foreground, background;  // 0 black .. 7 white
+};
+struct Shown {
+  std::string text;
+  int fg, bg;
+};
+std::vector<Shown> shown_colours(std::string_view bytes, const Theme& theme) {
+  std::vector<Shown> out;
+  int fg = -1, bg = -1;
+  bool reverse = false;
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+      size_t end = i + 2;
+      while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E)) ++end;
+      if (end < bytes.size() && bytes[end] == 'm') {
+        std::string params(bytes.substr(i + 2, end - i - 2));
+        for (size_t at = 0; at <= params.size();) {
+          size_t next = params.find(';', at);
+          if (next == std::string::npos) next = params.size();
+          const int p = at == next ? 0 : std::stoi(params.substr(at, next - at));
+          if (p == 0) fg = bg = -1, reverse = false;
+          if (p == 7) reverse = true;
+          if (p >= 30 && p <= 37) fg = p - 30;
+          if (p >= 90 && p <= 97) fg = p - 90;
+          if (p == 39) fg = -1;
+          if (p >= 40 && p <= 47) bg = p - 40;
+          if (p >= 100 && p <= 107) bg = p - 100;
+          if (p == 49) bg = -1;
+          at = next + 1;
+        }
+      }
+      i = end + 1;
+      continue;
+    }
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    const size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    int f = fg < 0 ? theme.foreground : fg, k = bg < 0 ? theme.background : bg;
+    if (reverse) std::swap(f, k);
+    if (b != ' ' && b >= 0x20) out.push_back({std::string(bytes.substr(i, length)), f, k});
+    i += length;
+  }
+  return out;
+}
+
+TEST(RendererTest, NoTextTakesTheColourOfItsBackgroundOnLightOrDarkThemes) {
+  // Every colour setting of the screen areas: the eight colours, plain, reversed, blinking.
+  TextScreen screen;
+  int row = 0;
+  for (uint8_t colour = 0; colour < 8; ++colour) {
+    const uint8_t bits = static_cast<uint8_t>(
+        ((colour & 1) ? 0x40 : 0) | ((colour & 2) ? 0x80 : 0) | ((colour & 4) ? 0x20 : 0));
+    for (uint8_t form : {uint8_t{0}, attr::reverse, attr::blink, attr::underline}) {
+      const auto a = static_cast<uint8_t>(bits | form | attr::visible);
+      screen.put(row % 25, (row / 25) * 20, "Ab" + glyph('A') + glyph(' ') + sj("漢"), a);
+      ++row;
+    }
+  }
+  for (const Theme& theme : {Theme{"light (black on white)", 0, 7}, Theme{"dark", 7, 0}}) {
+    std::string bytes;
+    Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { bytes += s; }, {}, {}});
+    renderer.flush();
+    const auto shown = shown_colours(bytes, theme);
+    EXPECT_GE(shown.size(), 32u * 4);
+    for (const Shown& c : shown) {
+      EXPECT_NE(c.fg, c.bg) << theme.name << ": " << c.text << " in colour " << c.fg;
+    }
+  }
+}
+
+TEST(RendererTest, LargeDotsDrawACellAcrossItsTwoColumns) {
+  // Dots 1-3 in the inner (right) half of the first column, dots 4-6 in the inner half of the
+  // second: the sextant characters, or the half blocks and the space where the range has none.
+  struct Case {
+    uint8_t cell;
+    const char *first, *second;
+  } cases[] = {
+      {'A', "\U0001FB01", " "},           // dot 1: top right
+      {',', " ", "\U0001FB0F"},           // dot 6: bottom left
+      {'=', "\u2590", "\u258C"},          // all six: the two inner halves
+      {'L', "\u2590", " "},               // dots 1 2 3
+      {'$', "\U0001FB09", "\U0001FB10"},  // dots 1 2 4 6
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.put(0, 0, glyph(c.cell), attr::white);
+    std::string bytes;
+    Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { bytes += s; }, {}, {}});
+    renderer.set_braille_style(Renderer::BrailleStyle::large);
+    renderer.flush();
+    const size_t first = bytes.find(std::string(c.first) + "\x1b[1;2H");
+    ASSERT_NE(first, std::string::npos) << c.cell;
+    EXPECT_EQ(bytes.substr(first + std::strlen(c.first) + 6, std::strlen(c.second)), c.second)
+        << c.cell;
+  }
+}
+
 #if TEVO_HAVE_VTERM
 
 using test::VtermTerminal;
@@ -167,11 +270,12 @@ void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
       const bool visible = cell.attribute & attr::visible;
       std::string_view want;
       const std::string dumped = test::screen_cells(screen, r, c, pair ? 2 : 1);
+      const bool blank_mark = pair && cell.byte == kGlyphLead &&
+                              screen.cells[r][c + 1].byte == glyph_trail(0x20) && visible;
       if (!visible || cell.byte == 0) {
         want = " ";
-      } else if (pair && cell.byte == kGlyphLead &&
-                 screen.cells[r][c + 1].byte == glyph_trail(0x20)) {
-        want = "·";
+      } else if (blank_mark) {
+        want = "\u2800";
       } else if (dumped == "\uFFFD" || dumped == "\uFFFD\uFFFD") {
         want = "?";  // the renderer's mark
       } else {
@@ -182,10 +286,18 @@ void expect_shows(const TextScreen& screen, const VtermTerminal& term) {
       if (visible) {
         const uint8_t a = cell.attribute;
         const int colour = ((a & 0x40) ? 1 : 0) | ((a & 0x80) ? 2 : 0) | ((a & 0x20) ? 4 : 0);
-        EXPECT_EQ(got.fg, colour);
-        EXPECT_EQ(got.reverse, (a & attr::reverse) != 0);
+        // Reversed: the colour behind black or bright white text; else the colour, with white
+        // and black as the terminal's own foreground.
+        if (a & attr::reverse) {
+          EXPECT_EQ(got.bg, colour);
+          EXPECT_EQ(got.fg, colour == 2 || colour == 3 || colour >= 6 ? 0 : 15);
+        } else {
+          EXPECT_EQ(got.fg, colour == 0 || colour == 7 ? -1 : colour);
+          EXPECT_EQ(got.bg, -1);
+        }
+        EXPECT_FALSE(got.reverse);
         EXPECT_EQ(got.blink, (a & attr::blink) != 0);
-        EXPECT_EQ(got.underline, (a & attr::underline) != 0);
+        EXPECT_EQ(got.underline, (a & attr::underline) != 0 || blank_mark);
       }
       if (pair) {
         ++c;

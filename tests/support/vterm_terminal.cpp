@@ -261,6 +261,13 @@ VtermCell VtermTerminal::cell(int row, int column) const {
   } else {
     out.fg = -2;
   }
+  if (VTERM_COLOR_IS_DEFAULT_BG(&c.bg)) {
+    out.bg = -1;
+  } else if (VTERM_COLOR_IS_INDEXED(&c.bg)) {
+    out.bg = c.bg.indexed.idx;
+  } else {
+    out.bg = -2;
+  }
   out.reverse = c.attrs.reverse;
   out.blink = c.attrs.blink;
   out.underline = c.attrs.underline != 0;

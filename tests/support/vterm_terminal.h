@@ -20,6 +20,7 @@ struct VtermCell {
   std::string text;  // UTF-8; " " when empty; "" for the right half of a wide character
   int width = 1;
   int fg = -1;  // indexed colour 0..255, -1 for the default colour
+  int bg = -1;  // the same for the background
   bool reverse = false, blink = false, underline = false, bold = false;
 };
 
