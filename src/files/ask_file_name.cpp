@@ -95,33 +95,33 @@ void show_name_label(Editor& ed, FilePurpose purpose) {
   screen.attribute = message_colour(ed);
 }
 
-int resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose) {
+bool resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose) {
   platform::Dos& dos = *ed.platform.dos;
   sanitize_file_name(path);
   const int given = path.size() >= 2 && path[1] == ':' ? platform::drive_of(path) : -1;
   const int drive = given >= 0 ? given : dos.current_drive();
   ed.files.resolved_drive = drive;
-  if (check_drive_ready(ed, drive, kCheckRead) != 1) return 0;
+  if (check_drive_ready(ed, drive, kCheckRead) != 1) return false;
 
   const int start_drive = dos.current_drive();
   const std::string start_directory = dos.current_directory(start_drive);
   std::string resolved = path;
   bool usable = false;
-  int found = list_files(ed, resolved, purpose);
+  Listing found = list_files(ed, resolved, purpose);
   // A pattern for some files that matches none is reported, even where there are directories
   // to show; a directory named by the user, or asked for whole ("*", "*.*" or nothing), is
   // shown whatever it holds, so that its subdirectories can be walked.
-  if (found == kListSelector && !ed.filer.named_directory && !asks_for_whole_directory(ed) &&
+  if (found == Listing::selector && !ed.filer.named_directory && !asks_for_whole_directory(ed) &&
       ed.filer.list.directory_count == static_cast<int>(ed.filer.list.entries.size())) {
-    found = kListNothing;
+    found = Listing::nothing;
   }
   switch (found) {
-    case kListAsTyped:
-    case kListOneFile:
+    case Listing::as_typed:
+    case Listing::one_file:
       usable = true;
       break;
-    case kListSelector:
-      usable = run_filer(ed, resolved, purpose) == 1;
+    case Listing::selector:
+      usable = run_filer(ed, resolved, purpose);
       break;
     default:
       report_no_file_found(ed);
@@ -136,17 +136,17 @@ int resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose) {
                          start_directory);
   }
   restore_after_prompt(ed);
-  return usable ? 1 : 0;
+  return usable;
 }
 
-int select_file(Editor& ed, const std::string& name) {
+bool select_file(Editor& ed, const std::string& name) {
   std::string path = name;
-  if (resolve_file_name(ed, path, FilePurpose::editing) != 1) return 0;
+  if (!resolve_file_name(ed, path, FilePurpose::editing)) return false;
   load_data_file(ed, path, kLoadNormal);
-  return 1;
+  return true;
 }
 
-int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
+bool ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
   const bool beeps = ed.settings.beep_on_messages != 0;
   clear_message_line(ed);
   int start = 1;
@@ -174,11 +174,11 @@ int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
       if (key == kKeyEsc) {
         name.clear();
         if (beeps) beep_once(ed);
-        return 0;
+        return false;
       }
       if (key == kKeyTab) {
         std::string path = typed_name(field);
-        if (select_drive(ed, path, purpose) == 0) continue;
+        if (select_drive(ed, path, purpose) == DriveChoice::cancelled) continue;
         field = path;
         edit = false;
       } else if (key == kKeyReturn) {
@@ -188,10 +188,10 @@ int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
     if (beeps) beep_twice(ed);
     if (purpose == FilePurpose::contents && holds_tool_options(field)) {
       name = typed_name(field);
-      return 1;
+      return true;
     }
     name = typed_name(field);
-    if (resolve_file_name(ed, name, purpose) == 1) return 1;
+    if (resolve_file_name(ed, name, purpose)) return true;
   }
 }
 

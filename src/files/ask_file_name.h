@@ -10,20 +10,20 @@ struct Editor;
 // The file-name prompt of every purpose: a 63-column field on the message line, announced by
 // voice and on the notetaker. RETURN resolves what was typed (see resolve_file_name), TAB
 // opens the drive selection first, ESC gives up. `name` holds the text to start from and
-// receives the path. Answers 1 a name was chosen, 0 ESC.
-int ask_file_name(Editor& ed, std::string& name, FilePurpose purpose);
+// receives the path. Answers whether a name was chosen (false after ESC).
+bool ask_file_name(Editor& ed, std::string& name, FilePurpose purpose);
 
 // Resolves a typed name on its drive (which must be ready): a plain name is completed with the
 // purpose's extensions when it matches one file, taken as typed when it matches none; a
 // directory, a wild card or several matches open the file selector. A wild card that matches
 // no file is reported. After a failure the drive and directory of the start are current
-// again. Answers 1 usable (the path names the file), 0 not.
-int resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose);
+// again. Answers whether the name is usable (the path then names the file).
+bool resolve_file_name(Editor& ed, std::string& path, FilePurpose purpose);
 
 // Start-up with a name from the command line or the profile: the name goes through
 // resolve_file_name and, when usable, is loaded (a missing file is offered as a new one).
-// Answers the resolution's answer: 1 usable, 0 not.
-int select_file(Editor& ed, const std::string& name);
+// Answers the resolution's answer: whether the name was usable.
+bool select_file(Editor& ed, const std::string& name);
 
 // The purpose's label and "ファイル名：" from column 1 of the message line, which is cleared.
 void show_name_label(Editor& ed, FilePurpose purpose);

@@ -40,7 +40,7 @@ void draw_drives(Editor& ed, FilePurpose purpose, int n, int cursor) {
 
 }  // namespace
 
-int select_drive(Editor& ed, std::string& path, FilePurpose purpose) {
+DriveChoice select_drive(Editor& ed, std::string& path, FilePurpose purpose) {
   platform::Dos& dos = *ed.platform.dos;
   const platform::PathParts kept = platform::split_path(path);
   const int n = std::clamp(ed.shell.drive_count, 1, kMaxOfferedDrives);
@@ -71,14 +71,14 @@ int select_drive(Editor& ed, std::string& path, FilePurpose purpose) {
       if (check_drive_ready(ed, cursor, kCheckRead) == 1) break;
     } else if (key == 0x1B) {
       clear_message_line(ed);
-      return 0;
+      return DriveChoice::cancelled;
     }
   }
   dos.select_drive(cursor);
   path = kept.name + kept.ext;
-  const int found = list_files(ed, path, purpose);
+  const Listing found = list_files(ed, path, purpose);
   clear_message_line(ed);
-  return found != kListNothing ? 1 : -1;
+  return found != Listing::nothing ? DriveChoice::listed : DriveChoice::empty;
 }
 
 }  // namespace tevo

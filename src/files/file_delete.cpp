@@ -31,7 +31,7 @@ int drive_of_path(Editor& ed, const std::string& path) {
 
 }  // namespace
 
-int delete_file(Editor& ed, std::string path) {
+Deletion delete_file(Editor& ed, std::string path) {
   platform::Dos& dos = *ed.platform.dos;
   trim_trailing_blanks(path);
   const bool beeps = ed.settings.beep_on_messages != 0;
@@ -40,7 +40,7 @@ int delete_file(Editor& ed, std::string path) {
     report(ed, {.spoken = {path, sj("ﾜ ﾐﾂｶﾘﾏｾ*ﾝ")},
                 .plain = format_text(sj("%s ﾜ ﾐﾂｶﾘﾏｾﾝ").c_str(), path.c_str()),
                 .display = with_path(sj("\"%s\"は見つかりません"), path)});
-    return 0;
+    return Deletion::kept;
   }
   const int answer =
       ask_question(ed,
@@ -48,13 +48,13 @@ int delete_file(Editor& ed, std::string path) {
                     .plain = format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()),
                     .display = with_path(sj("\"%s\" 削除しますか"), path, kQuestionRoom)},
                    2);
-  if (answer < 0) return -1;
-  int result = 0;
+  if (answer < 0) return Deletion::stopped;
+  Deletion result = Deletion::kept;
   if (answer == 1) {
     const bool removed = check_drive_ready(ed, drive_of_path(ed, path), kCheckWrite) == 1 &&
                          (attributes & platform::dos_attr::directory) == 0 && dos.remove(path) == 0;
     if (removed) {
-      result = 1;
+      result = Deletion::deleted;
     } else {
       report(ed, {.spoken = sj("ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ Y "),
                   .plain = sj("ｻｸｼﾞｮ ﾃﾞｷﾏｾﾝ Y"),
@@ -69,26 +69,26 @@ void FileDelete(Editor& ed) {
   save_directory(ed);
   ed.filer.marking_enabled = true;
   std::string name;
-  if (ask_file_name(ed, name, FilePurpose::deletion) == 1) {
+  if (ask_file_name(ed, name, FilePurpose::deletion)) {
     int count = 0;
     const FilerList& list = ed.filer.list;
     const bool any_marked =
         std::any_of(list.entries.begin(), list.entries.end(),
-                    [](const FilerEntry& e) { return e.state == kEntryMarked; });
+                    [](const FilerEntry& e) { return e.state == EntryState::marked; });
     if (any_marked || name.empty()) {
       draw_filer_list(ed, FilePurpose::deletion);
       // The marked files lie in the directory the selector ended in.
       const std::string directory = ed.filer.parts.drive + ed.filer.parts.dir;
       const std::vector<FilerEntry> entries = list.entries;
       for (const FilerEntry& e : entries) {
-        if (e.state != kEntryMarked) continue;
-        const int r = delete_file(ed, directory + e.name);
-        if (r < 0) break;
-        count += r;
+        if (e.state != EntryState::marked) continue;
+        const Deletion r = delete_file(ed, directory + e.name);
+        if (r == Deletion::stopped) break;
+        if (r == Deletion::deleted) ++count;
       }
       if (ed.shell.document_loaded) full_redraw(ed);
     } else {
-      count = delete_file(ed, name) == 1 ? 1 : 0;
+      count = delete_file(ed, name) == Deletion::deleted ? 1 : 0;
     }
     const std::string n = format_text("%5d", count);
     // The count stays until the next key.

@@ -107,7 +107,7 @@ FilerEntry make_directory_entry(std::string_view name, std::string_view host_nam
   e.name = std::string(name);
   e.display = display_name(host_name);
   e.text = directory_text(e.display);
-  e.state = kEntryDirectory;
+  e.state = EntryState::directory;
   return e;
 }
 
@@ -116,7 +116,7 @@ FilerEntry make_file_entry(std::string_view name, std::string_view host_name) {
   e.name = std::string(name);
   e.display = display_name(host_name);
   e.text = file_text(e.display);
-  e.state = kEntryFile;
+  e.state = EntryState::file;
   return e;
 }
 
@@ -154,7 +154,7 @@ void normalize_path(Editor& ed, std::string& path) {
   ed.filer.directory_text = parts.drive + current;
 }
 
-int list_files(Editor& ed, std::string& path, FilePurpose purpose) {
+Listing list_files(Editor& ed, std::string& path, FilePurpose purpose) {
   normalize_path(ed, path);
   platform::Dos& dos = *ed.platform.dos;
   platform::PathParts parts = ed.filer.parts;
@@ -173,8 +173,9 @@ int list_files(Editor& ed, std::string& path, FilePurpose purpose) {
 
   for (const FindData& d : found) {
     if ((d.attributes & attr::directory) == 0 || d.name == ".") continue;
-    list.entries.push_back(d.name == ".." ? FilerEntry{"<..>         ", "..", "..", kEntryDirectory}
-                                          : make_directory_entry(d.name, d.host_name));
+    list.entries.push_back(d.name == ".."
+                               ? FilerEntry{"<..>         ", "..", "..", EntryState::directory}
+                               : make_directory_entry(d.name, d.host_name));
   }
   std::sort(list.entries.begin(), list.entries.end(), listed_before);
   list.directory_count = static_cast<int>(list.entries.size());
@@ -204,10 +205,10 @@ int list_files(Editor& ed, std::string& path, FilePurpose purpose) {
     path = platform::merge_path(parts);
     ed.filer.parts = parts;
   }
-  if (list.entries.empty()) return wild ? kListNothing : kListAsTyped;
-  if (files == 0) return wild ? kListSelector : kListAsTyped;
-  if (files == 1 && !wild) return kListOneFile;
-  return kListSelector;
+  if (list.entries.empty()) return wild ? Listing::nothing : Listing::as_typed;
+  if (files == 0) return wild ? Listing::selector : Listing::as_typed;
+  if (files == 1 && !wild) return Listing::one_file;
+  return Listing::selector;
 }
 
 void save_directory(Editor& ed) {

@@ -32,10 +32,12 @@ FilerEntry make_directory_entry(std::string_view name, std::string_view host_nam
 FilerEntry make_file_entry(std::string_view name, std::string_view host_name);
 
 // What list_files found.
-inline constexpr int kListNothing = 0;   // no entry at all for a wild card
-inline constexpr int kListAsTyped = 1;   // take the name as typed
-inline constexpr int kListOneFile = 2;   // one file matched; the path now names it
-inline constexpr int kListSelector = 3;  // show the file selector
+enum class Listing : uint8_t {
+  nothing,   // no entry at all for a wild card
+  as_typed,  // take the name as typed
+  one_file,  // one file matched; the path now names it
+  selector,  // show the file selector
+};
 
 // Puts a typed path into the form the listing works on: a directory named without wild cards
 // gets "/*"; the drive (the current one when none is given) becomes current, and so does the
@@ -48,7 +50,7 @@ void normalize_path(Editor& ed, std::string& path);
 // first), then the files that match, grouped by the purpose's extensions in their order when
 // no extension was typed. Dot files and anything but directories and regular files are never
 // listed. A plain name that matches one file alone is completed to it.
-int list_files(Editor& ed, std::string& path, FilePurpose purpose);
+Listing list_files(Editor& ed, std::string& path, FilePurpose purpose);
 
 // Around a prompt after which the caller must be back where it was: save_directory remembers
 // the current drive and its directory; restore_directory makes them current again when that

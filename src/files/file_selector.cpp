@@ -21,7 +21,7 @@ constexpr int kHeaderColumn = 2;
 constexpr int kMarkingColumn = 55;
 
 bool is_file(const FilerEntry& e) {
-  return e.state != kEntryDirectory;
+  return e.state != EntryState::directory;
 }
 
 struct Filer {
@@ -47,7 +47,7 @@ struct Filer {
 
   // The text of an entry in the grid: the parent is named in words.
   std::string shown_text(const FilerEntry& e) {
-    return e.name == ".." && e.state == kEntryDirectory ? sj("<親ﾃﾞｨﾚｸﾄﾘ>  ") : e.text;
+    return e.name == ".." && e.state == EntryState::directory ? sj("<親ﾃﾞｨﾚｸﾄﾘ>  ") : e.text;
   }
 
   void draw_entry(int i, bool highlighted) {
@@ -55,7 +55,7 @@ struct Filer {
     if (at < 0 || at >= on_screen()) return;
     const FilerEntry& e = list().entries[static_cast<size_t>(i)];
     const uint8_t colour = highlighted ? kFilerCursorColour : message_colour(ed);
-    const char mark = marking() && e.state == kEntryMarked ? '*' : ' ';
+    const char mark = marking() && e.state == EntryState::marked ? '*' : ' ';
     write_clipped(ed, filer_entry_row(at), filer_entry_column(at),
                   std::string(1, mark) + shown_text(e), colour);
   }
@@ -99,11 +99,11 @@ struct Filer {
     if (previous >= 0 && previous != cursor) draw_entry(previous, false);
     draw_entry(cursor, true);
     const FilerEntry& e = list().entries[static_cast<size_t>(cursor)];
-    const bool marked = marking() && e.state == kEntryMarked;
+    const bool marked = marking() && e.state == EntryState::marked;
     // The name and its extension are spoken apart, so that the extension is heard as one.
     SpokenForm spoken;
     if (marked) spoken.parts.push_back(sj("ﾏｰｸ "));
-    if (e.state == kEntryDirectory) {
+    if (e.state == EntryState::directory) {
       spoken.parts.push_back(e.name == ".." ? std::string("<..>") : "<" + e.display + ">");
     } else {
       const platform::PathParts p = platform::split_path(e.display);
@@ -126,7 +126,7 @@ struct Filer {
 
   // Lists the new path and starts again from the first file.
   void list_again() {
-    if (list_files(ed, path, purpose) == kListNothing) report_no_file_found(ed);
+    if (list_files(ed, path, purpose) == Listing::nothing) report_no_file_found(ed);
     start();
     redraw_keeping_cursor();
   }
@@ -144,7 +144,7 @@ struct Filer {
     return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 'a' + 'A') : c;
   }
 
-  int run() {
+  bool run() {
     start_pattern = ed.filer.parts.name + ed.filer.parts.ext;
     start();
     redraw_keeping_cursor();
@@ -177,12 +177,12 @@ struct Filer {
         }
         case FilerAction::enter:
           if (e == nullptr) break;
-          if (e->state == kEntryDirectory) {
+          if (e->state == EntryState::directory) {
             path = ed.filer.parts.drive + ed.filer.parts.dir + e->name + "/" + start_pattern;
             list_again();
           } else {
             path = listing_path(*e);
-            return 1;
+            return true;
           }
           break;
         case FilerAction::parent:
@@ -194,28 +194,29 @@ struct Filer {
           list_again();
           break;
         case FilerAction::drive: {
-          const int r = select_drive(ed, path, purpose);
-          if (r == 0) {
+          const DriveChoice r = select_drive(ed, path, purpose);
+          if (r == DriveChoice::cancelled) {
             redraw_keeping_cursor();
-          } else if (r > 0) {
+          } else if (r == DriveChoice::listed) {
             start();
             redraw_keeping_cursor();
           } else {
             report_no_file_found(ed);
-            return 0;
+            return false;
           }
           break;
         }
         case FilerAction::mark:
           if (e != nullptr && marking() && is_file(*e)) {
-            e->state = e->state == kEntryMarked ? kEntryFile : kEntryMarked;
+            e->state = e->state == EntryState::marked ? EntryState::file : EntryState::marked;
             land(-1);
           }
           break;
         case FilerAction::mark_all:
           if (marking()) {
             for (FilerEntry& f : list().entries)
-              if (is_file(f)) f.state = f.state == kEntryMarked ? kEntryFile : kEntryMarked;
+              if (is_file(f))
+                f.state = f.state == EntryState::marked ? EntryState::file : EntryState::marked;
             redraw_keeping_cursor();
           }
           break;
@@ -229,7 +230,7 @@ struct Filer {
           }
           break;
         case FilerAction::cancel:
-          return 0;
+          return false;
         case FilerAction::none:
           break;
       }
@@ -267,7 +268,7 @@ void report_no_file_found(Editor& ed) {
               .display = sj("ファイルが見つかりません")});
 }
 
-int run_filer(Editor& ed, std::string& path, FilePurpose purpose) {
+bool run_filer(Editor& ed, std::string& path, FilePurpose purpose) {
   Filer filer{ed, path, purpose};
   return filer.run();
 }

@@ -7,6 +7,9 @@
 
 namespace tevo {
 
+// What an entry of the listing is; a file can be marked in the selector.
+enum class EntryState : uint8_t { file, marked, directory };
+
 // One directory or file listed by the file selector. The text is what the grid shows (13
 // columns of CP932); the name is the entry's real name, by which it is opened, so that a name
 // shortened or not convertible for display is still found.
@@ -14,10 +17,9 @@ struct FilerEntry {
   std::string text;
   std::string name;     // the name as the directory search gives it (the extension included)
   std::string display;  // the whole name in CP932, as it is spoken
-  uint16_t state = 0;   // kEntryFile, kEntryMarked or kEntryDirectory
+  EntryState state = EntryState::file;
 };
 
-inline constexpr uint16_t kEntryFile = 0, kEntryMarked = 1, kEntryDirectory = 2;
 inline constexpr int kEntryColumns = 13;
 
 // The entries of the last listing: directories first, then files. It stays filled after the

@@ -56,7 +56,7 @@ void sanitize_file_name(std::string& name) {
   }
 }
 
-int input_save_name(Editor& ed, FilePurpose purpose) {
+bool input_save_name(Editor& ed, FilePurpose purpose) {
   DocumentState& d = ed.doc;
   const FilePurposeNames& p = purpose_names(purpose);
   const bool beeps = ed.settings.beep_on_messages != 0;
@@ -79,7 +79,7 @@ int input_save_name(Editor& ed, FilePurpose purpose) {
     start = 0;
     if (key == kKeyEsc) {
       if (beeps) beep_once(ed);
-      return 0;
+      return false;
     }
     if (key != kKeyReturn) continue;
 
@@ -109,7 +109,7 @@ int input_save_name(Editor& ed, FilePurpose purpose) {
       continue;
     }
     if (beeps) beep_twice(ed);
-    return 1;
+    return true;
   }
 }
 

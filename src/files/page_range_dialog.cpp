@@ -87,7 +87,7 @@ int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::stri
 
 }  // namespace
 
-int edit_page_range(Editor& ed, int state, int& first, int& last) {
+PageRangeStep edit_page_range(Editor& ed, PageRangeStep state, int& first, int& last) {
   const std::string first_spoken = sj("ｶｲｼ ﾍﾟｰｼﾞ %s");
   const std::string last_spoken = sj("ｼｭｰﾘｮｰ ﾍﾟｰｼﾞ %s");
   for (;;) {
@@ -95,34 +95,34 @@ int edit_page_range(Editor& ed, int state, int& first, int& last) {
                   format_text(sj("[%3d]から[%3d]頁 [↑]戻る[ESC]中止").c_str(), first, last),
                   message_colour(ed));
     send_message(ed, {.plain = format_text(sj("ｶｲｼ %-3d ｼｭｰﾘｮｰ %-3d").c_str(), first, last)});
-    if (state == kRangeFirst) {
+    if (state == PageRangeStep::first_page) {
       const uint8_t key = edit_page(ed, first, 46, first_spoken.c_str());
       if (key == kKeyReturn || key == kKeyDown) {
         // There is no page 0: the start page is asked again.
         if (first < 1)
           beep_three(ed);
         else
-          state = kRangeLast;
+          state = PageRangeStep::last_page;
       } else if (key == kKeyEsc) {
-        state = kRangeAbandoned;
+        state = PageRangeStep::abandoned;
       } else if (key == kKeyUp) {
-        state = kRangeName;
+        state = PageRangeStep::name;
       }
-    } else if (state == kRangeLast) {
+    } else if (state == PageRangeStep::last_page) {
       const uint8_t key = edit_page(ed, last, 55, last_spoken.c_str());
       if (key == kKeyReturn) {
         if (first < 1) {
           beep_three(ed);
-          state = kRangeFirst;
+          state = PageRangeStep::first_page;
         } else if (last < 1 || last < first) {
           beep_three(ed);
         } else {
-          state = kRangeConfirmed;
+          state = PageRangeStep::confirmed;
         }
       } else if (key == kKeyEsc) {
-        state = kRangeAbandoned;
+        state = PageRangeStep::abandoned;
       } else if (key == kKeyUp) {
-        state = kRangeFirst;
+        state = PageRangeStep::first_page;
       }
     } else {
       return state;
@@ -130,58 +130,58 @@ int edit_page_range(Editor& ed, int state, int& first, int& last) {
   }
 }
 
-int page_range_dialog(Editor& ed, int target_page, FilePurpose purpose, std::string& name) {
+bool page_range_dialog(Editor& ed, int target_page, FilePurpose purpose, std::string& name) {
   const bool insertion = purpose == FilePurpose::insertion;
   const bool beeps = ed.settings.beep_on_messages != 0;
   DocumentState& doc = ed.doc;
   name.clear();
   if (!insertion) doc.document_name.clear();  // the parked document keeps its name
   int first = doc.range_first_page, last = doc.range_last_page;
-  int state = kRangeName;
+  PageRangeStep state = PageRangeStep::name;
   for (;;) {
     show_name_line(ed, purpose, name);
     switch (state) {
-      case kRangeName: {
+      case PageRangeStep::name: {
         if (beeps) beep_once(ed);
-        int r = 0;
+        bool named = false;
         if (insertion) {
-          r = ask_file_name(ed, name, FilePurpose::insertion);
+          named = ask_file_name(ed, name, FilePurpose::insertion);
         } else {
-          r = input_save_name(ed, purpose == FilePurpose::kana_text ? FilePurpose::kana_text
-                                                                    : FilePurpose::write_out);
+          named = input_save_name(ed, purpose == FilePurpose::kana_text ? FilePurpose::kana_text
+                                                                        : FilePurpose::write_out);
           name = doc.document_name;
         }
-        state = r == 1 ? kRangeFirst : kRangeAbandoned;
+        state = named ? PageRangeStep::first_page : PageRangeStep::abandoned;
         break;
       }
-      case kRangeFirst:
-      case kRangeLast:
+      case PageRangeStep::first_page:
+      case PageRangeStep::last_page:
         state = edit_page_range(ed, state, first, last);
         break;
-      case kRangeConfirmed: {
+      case PageRangeStep::confirmed: {
         const long lines = std::max(ed.settings.lines_per_page, 1);
         if (!insertion && doc.line_count / lines + 1 < first) {
           report_start_page_too_large(ed, name);
-          state = kRangeFirst;
+          state = PageRangeStep::first_page;
           break;
         }
         const int answer = ask_to_go_ahead(ed, target_page, insertion, name, first, last);
         if (answer < 0) {
           if (beeps) beep_once(ed);
-          return 0;
+          return false;
         }
         if (answer == 0) {
-          state = kRangeLast;
+          state = PageRangeStep::last_page;
           break;
         }
         doc.range_first_page = first;
         doc.range_last_page = last;
         if (beeps) beep_twice(ed);
-        return 1;
+        return true;
       }
       default:
         if (beeps) beep_twice(ed);
-        return 0;
+        return false;
     }
   }
 }

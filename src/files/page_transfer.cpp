@@ -29,7 +29,7 @@ void InsertFile(Editor& ed) {
   ed.doc.range_last_page = kLastPage;
   long inserted = 0;
   std::string name;
-  if (page_range_dialog(ed, static_cast<int>(target), FilePurpose::insertion, name) == 1) {
+  if (page_range_dialog(ed, static_cast<int>(target), FilePurpose::insertion, name)) {
     DocumentContext& parked = ed.files.contexts[0];
     ed.doc.first_line = nullptr;
     ed.doc.line_count = 0;
@@ -62,7 +62,7 @@ void WriteOut(Editor& ed) {
   ed.doc.range_first_page = static_cast<int>(std::min<long>(current_page(ed), kLastPage));
   ed.doc.range_last_page = kLastPage;
   std::string name;
-  if (page_range_dialog(ed, 0, FilePurpose::write_out, name) == 1) {
+  if (page_range_dialog(ed, 0, FilePurpose::write_out, name)) {
     ed.doc.document_modified = true;
     save_document(ed);
   }

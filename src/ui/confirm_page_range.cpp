@@ -26,7 +26,7 @@ std::string fill_in(std::string_view pattern, std::string_view argument) {
 
 }  // namespace
 
-int confirm_page_range(Editor& ed, PageRangeKind kind) {
+bool confirm_page_range(Editor& ed, PageRangeKind kind) {
   const PageRangeTexts& texts = kPageRangeTexts[static_cast<size_t>(kind)];
   auto& doc = ed.doc;
   const long per_page = std::max(ed.settings.lines_per_page, 1);
@@ -39,14 +39,14 @@ int confirm_page_range(Editor& ed, PageRangeKind kind) {
   const std::string title = fill_in(sj(texts.spoken), plain_title);
   send_message(ed, {.spoken = title, .plain = title});
 
-  int state = kRangeFirst;
+  PageRangeStep state = PageRangeStep::first_page;
   for (;;) {
     show_message(
         ed, fill_in(sj(texts.display), ed.settings.notetaker_link ? " B.Note " : sj("点字印刷")));
     state = edit_page_range(ed, state, first, last);
-    if (state == kRangeAbandoned) return 0;
-    if (state == kRangeName) {  // there is nothing before the first page here
-      state = kRangeFirst;
+    if (state == PageRangeStep::abandoned) return false;
+    if (state == PageRangeStep::name) {  // there is nothing before the first page here
+      state = PageRangeStep::first_page;
       continue;
     }
     const bool reading = kind == PageRangeKind::reading_aloud;
@@ -63,14 +63,14 @@ int confirm_page_range(Editor& ed, PageRangeKind kind) {
     if (answer == 1) {
       doc.range_first_page = first;
       doc.range_last_page = last;
-      return 1;
+      return true;
     }
     if (answer == 0) {
-      state = kRangeLast;
+      state = PageRangeStep::last_page;
       continue;
     }
     if (ed.settings.beep_on_messages) beep_twice(ed);
-    return 0;
+    return false;
   }
 }
 

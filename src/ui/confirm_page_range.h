@@ -14,8 +14,9 @@ enum class PageRangeKind {
 };
 
 // Proposes a page range (the current page to the last; for file printing the range the print
-// job has set), lets the user edit both page numbers and asks to go ahead. 1: go ahead with
-// range_first_page .. range_last_page; 0: abandoned (the range is left as it was).
-int confirm_page_range(Editor& ed, PageRangeKind kind);
+// job has set), lets the user edit both page numbers and asks to go ahead. Answers true to go
+// ahead with range_first_page .. range_last_page, false when abandoned (the range is left as it
+// was).
+bool confirm_page_range(Editor& ed, PageRangeKind kind);
 
 }  // namespace tevo

@@ -58,16 +58,16 @@ TEST(FileDelete, EscapeAtTheNameChangesNothing) {
 TEST(DeleteFile, AsksWithTheNameAndReportsFailure) {
   DeleteFixture t;
   t.type("y");
-  EXPECT_EQ(delete_file(t.ed, "A:/b.bak   "), 1);
+  EXPECT_EQ(delete_file(t.ed, "A:/b.bak   "), Deletion::deleted);
   EXPECT_FALSE(t.exists("b.bak"));
   t.type("\x1b");
-  EXPECT_EQ(delete_file(t.ed, "A:/a.bak"), -1);
+  EXPECT_EQ(delete_file(t.ed, "A:/a.bak"), Deletion::stopped);
   EXPECT_EQ(t.row(23, 0, 23), "\"A:/a.bak\" 削除しますか");
   t.type("yx");
-  EXPECT_EQ(delete_file(t.ed, "A:/sub"), 0);
+  EXPECT_EQ(delete_file(t.ed, "A:/sub"), Deletion::kept);
   EXPECT_EQ(t.row(23, 0, 23), "\"A:/sub\" 削除できません");
   t.type("x");
-  EXPECT_EQ(delete_file(t.ed, "A:/b.bak"), 0);
+  EXPECT_EQ(delete_file(t.ed, "A:/b.bak"), Deletion::kept);
   EXPECT_EQ(t.row(23, 0, 26), "\"A:/b.bak\"は見つかりません");
 }
 
@@ -87,7 +87,7 @@ TEST(DeleteFile, ALongPathIsShortenedOnlyOnTheScreen) {
   EXPECT_EQ(shown.substr(0, 4), "\"...");
   EXPECT_NE(shown.find("ddd/x.bak\" 削除しますか [Y/N]"), std::string::npos) << shown;
   t.type("y");
-  EXPECT_EQ(delete_file(t.ed, path), 1);
+  EXPECT_EQ(delete_file(t.ed, path), Deletion::deleted);
   EXPECT_FALSE(t.exists(dir + "/x.bak"));
 }
 

@@ -21,18 +21,19 @@ struct DrivesFixture : FilerFixture {
 };
 
 TEST(SelectDrive, MovesOverTheDrivesAndListsTheOneChosen) {
+  using D = DriveChoice;
   struct Case {
     std::string keys;
-    int result;
+    DriveChoice result;
     std::string path;
     int beeps;
   } cases[] = {
-      {"\x1c\r", 1, "B:/*", 0},
-      {"b\r", 1, "B:/*", 0},              // a letter chooses its drive
-      {"\x1c\x1c\x1c\r", -1, "C:/*", 1},  // past the last drive: a beep; C: holds nothing
-      {"\x1d\r", 1, "A:/*", 1},           // before A: a beep
-      {"\xF2\xF1\xF2\r", 1, "B:/*", 0},   // the notetaker's right and left keys
-      {"d\x1b", 0, "*", 0},               // no drive D:; ESC
+      {"\x1c\r", D::listed, "B:/*", 0},
+      {"b\r", D::listed, "B:/*", 0},             // a letter chooses its drive
+      {"\x1c\x1c\x1c\r", D::empty, "C:/*", 1},   // past the last drive: a beep; C: holds nothing
+      {"\x1d\r", D::listed, "A:/*", 1},          // before A: a beep
+      {"\xF2\xF1\xF2\r", D::listed, "B:/*", 0},  // the notetaker's right and left keys
+      {"d\x1b", D::cancelled, "*", 0},           // no drive D:; ESC
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -65,7 +66,7 @@ TEST(SelectDrive, OffersTwentyDrivesAtMost) {
   EXPECT_THROW(select_drive(t.ed, path, FilePurpose::editing), test::ScriptExhausted);
   EXPECT_EQ(t.row(23, 74, 80), "Ｔ ===");
   t.type("t\r");
-  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), 1);
+  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), DriveChoice::listed);
   EXPECT_EQ(path, "T:/*");
 }
 
@@ -76,7 +77,7 @@ TEST(SelectDrive, ADriveThatIsNotReadyKeepsTheSelectionOpen) {
       "c\r\x1b"
       "b\r");  // C: not ready: give up at its message, then B:
   std::string path = "*";
-  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), 1);
+  EXPECT_EQ(select_drive(t.ed, path, FilePurpose::editing), DriveChoice::listed);
   EXPECT_EQ(path, "B:/*");
 }
 

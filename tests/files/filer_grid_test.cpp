@@ -98,7 +98,7 @@ TEST(FilerEntry, TextsKeepThirteenColumnsAndCutAtACharacter) {
     EXPECT_EQ(cp932_to_utf8_lossy(e.text), c.text);
     EXPECT_EQ(cp932_to_utf8_lossy(e.display), c.display);
     EXPECT_EQ(e.name, c.host);  // the real name is kept whole
-    EXPECT_EQ(e.state, c.directory ? kEntryDirectory : kEntryFile);
+    EXPECT_EQ(e.state, c.directory ? EntryState::directory : EntryState::file);
   }
 }
 

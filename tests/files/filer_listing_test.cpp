@@ -17,7 +17,7 @@ using test::FilerFixture;
 std::vector<std::string> listed(const Editor& ed) {
   std::vector<std::string> names;
   for (const auto& e : ed.filer.list.entries)
-    names.push_back(e.state == kEntryDirectory ? "<" + e.name + ">" : e.name);
+    names.push_back(e.state == EntryState::directory ? "<" + e.name + ">" : e.name);
   return names;
 }
 
@@ -27,46 +27,50 @@ TEST(ListFiles, FindsWhatEachTypedNameMeans) {
   struct Case {
     std::string typed;
     FilePurpose purpose;
-    int result;
+    Listing result;
     std::string path;
     std::vector<std::string> entries;
   } cases[] = {
       // .TVO files come before .NAB files, in any case
-      {"book", kEdit, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
-      {"other", kEdit, kListOneFile, "A:/Other.TVO", {"<sub>", "Other.TVO"}},
-      {"OTHER.tvo", kEdit, kListOneFile, "A:/OTHER.tvo", {"<sub>", "Other.TVO"}},
-      {"*.XYZ", kEdit, kListSelector, "A:/*.XYZ", {"<sub>"}},  // directories only
-      {"sub/*.XYZ", kEdit, kListSelector, "A:/sub/*.XYZ", {"<..>"}},
-      {"newbook", kEdit, kListAsTyped, "A:/newbook", {"<sub>"}},
+      {"book", kEdit, Listing::selector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"other", kEdit, Listing::one_file, "A:/Other.TVO", {"<sub>", "Other.TVO"}},
+      {"OTHER.tvo", kEdit, Listing::one_file, "A:/OTHER.tvo", {"<sub>", "Other.TVO"}},
+      {"*.XYZ", kEdit, Listing::selector, "A:/*.XYZ", {"<sub>"}},  // directories only
+      {"sub/*.XYZ", kEdit, Listing::selector, "A:/sub/*.XYZ", {"<..>"}},
+      {"newbook", kEdit, Listing::as_typed, "A:/newbook", {"<sub>"}},
       {"a_long_book_name_of_many_words",
        kEdit,
-       kListOneFile,
+       Listing::one_file,
        "A:/" + long_name,
        {"<sub>", long_name}},
       // neither the hidden file nor the FIFO is ever listed
       {"*",
        kEdit,
-       kListSelector,
+       Listing::selector,
        "A:/*",
        {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
       {"*.*",
        kEdit,
-       kListSelector,
+       Listing::selector,
        "A:/*.*",
        {"<sub>", long_name, "BOOK.NAB", "book.tvo", "Other.TVO"}},
-      {"", kEdit, kListSelector, "A:/*", {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
-      {"book.*", kEdit, kListSelector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
+      {"",
+       kEdit,
+       Listing::selector,
+       "A:/*",
+       {"<sub>", long_name, "book.tvo", "Other.TVO", "BOOK.NAB"}},
+      {"book.*", kEdit, Listing::selector, "A:/book.*", {"<sub>", "BOOK.NAB", "book.tvo"}},
       {"oth*",
        kEdit,
-       kListSelector,
+       Listing::selector,
        "A:/oth*",
        {"<sub>", "Other.TVO"}},  // a wild card always shows
-      {"other.*", kEdit, kListSelector, "A:/other.*", {"<sub>", "Other.TVO"}},
-      {"book", kDelete, kListSelector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
-      {"x", kEdit, kListAsTyped, "A:/x", {"<sub>"}},
-      {"sub", kEdit, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
-      {"A:sub/", kEdit, kListSelector, "A:/sub/*", {"<..>", "inner.tvo"}},
-      {"/sub/inner", kEdit, kListOneFile, "A:/sub/inner.tvo", {"<..>", "inner.tvo"}},
+      {"other.*", kEdit, Listing::selector, "A:/other.*", {"<sub>", "Other.TVO"}},
+      {"book", kDelete, Listing::selector, "A:/book", {"<sub>", "book.tvo", "BOOK.NAB"}},
+      {"x", kEdit, Listing::as_typed, "A:/x", {"<sub>"}},
+      {"sub", kEdit, Listing::selector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"A:sub/", kEdit, Listing::selector, "A:/sub/*", {"<..>", "inner.tvo"}},
+      {"/sub/inner", kEdit, Listing::one_file, "A:/sub/inner.tvo", {"<..>", "inner.tvo"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -92,7 +96,7 @@ TEST(ListFiles, EntersTheDirectoryAndShowsItInTheHeaderText) {
   list_files(t.ed, path, FilePurpose::editing);
   EXPECT_EQ(t.ed.filer.directory_text, "A:/");
   path = "nowhere/book";  // a directory that is not there leaves the path as typed
-  EXPECT_EQ(list_files(t.ed, path, FilePurpose::editing), kListAsTyped);
+  EXPECT_EQ(list_files(t.ed, path, FilePurpose::editing), Listing::as_typed);
   EXPECT_EQ(path, "nowhere/book");
 }
 
@@ -107,7 +111,7 @@ TEST(ListFiles, ANameWithoutACp932FormIsShownWithAMarkAndOpenedByItsOwnBytes) {
   const std::string host = "caf\xC3\xA9.tvo";  // é has no CP932 form
   t.write(host, "x");
   std::string path = "caf*";
-  ASSERT_EQ(list_files(t.ed, path, FilePurpose::editing), kListSelector);
+  ASSERT_EQ(list_files(t.ed, path, FilePurpose::editing), Listing::selector);
   ASSERT_EQ(t.ed.filer.list.entries.size(), 2u);  // <sub> and the book
   EXPECT_EQ(cp932_to_utf8_lossy(t.ed.filer.list.entries[1].text), "caf〓   .tvo ");
   t.type("\r");

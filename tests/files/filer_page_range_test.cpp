@@ -22,25 +22,28 @@ std::string message_text(const TestEditor& t, int from, int to) {
 }
 
 TEST(EditPageRange, LeavesTheFieldsInTheNextState) {
+  using S = PageRangeStep;
   struct Case {
-    int state, first, last;
+    PageRangeStep state;
+    int first, last;
     std::string keys;
-    int next, got_first, got_last, error_beeps;
+    PageRangeStep next;
+    int got_first, got_last, error_beeps;
   } cases[] = {
-      {kRangeFirst, 1, 999, "\r\r", kRangeConfirmed, 1, 999, 0},
-      {kRangeFirst, 1, 1,
+      {S::first_page, 1, 999, "\r\r", S::confirmed, 1, 999, 0},
+      {S::first_page, 1, 1,
        "2\x1f"
        "3\r",
-       kRangeConfirmed, 2, 3, 0},                            // Down also moves on
-      {kRangeFirst, 1, 999, "\x1e", kRangeName, 1, 999, 0},  // Up goes back to the name
-      {kRangeFirst, 1, 999, "\x1b", kRangeAbandoned, 1, 999, 0},
-      {kRangeLast, 5, 999, "\x1e\x1b", kRangeAbandoned, 5, 999, 0},
-      {kRangeLast, 5, 1, "3\r7\r", kRangeConfirmed, 5, 7, 3},         // an end before the start
-      {kRangeFirst, 1, 999, "0\r4\r\r", kRangeConfirmed, 4, 999, 3},  // there is no page 0
-      {kRangeFirst, 1, 999, "\x07\x07\x07\r2\r\r", kRangeConfirmed, 2, 999, 3},  // blank is 0
-      {kRangeFirst, 2, 1, "\r0\r6\r", kRangeConfirmed, 2, 6, 3},
-      {kRangeFirst, 1, 999, "-5\r\x1b", kRangeAbandoned, 0, 999, 3},
-      {kRangeConfirmed, 1, 2, "", kRangeConfirmed, 1, 2, 0},  // nothing to edit
+       S::confirmed, 2, 3, 0},                              // Down also moves on
+      {S::first_page, 1, 999, "\x1e", S::name, 1, 999, 0},  // Up goes back to the name
+      {S::first_page, 1, 999, "\x1b", S::abandoned, 1, 999, 0},
+      {S::last_page, 5, 999, "\x1e\x1b", S::abandoned, 5, 999, 0},
+      {S::last_page, 5, 1, "3\r7\r", S::confirmed, 5, 7, 3},         // an end before the start
+      {S::first_page, 1, 999, "0\r4\r\r", S::confirmed, 4, 999, 3},  // there is no page 0
+      {S::first_page, 1, 999, "\x07\x07\x07\r2\r\r", S::confirmed, 2, 999, 3},  // blank is 0
+      {S::first_page, 2, 1, "\r0\r6\r", S::confirmed, 2, 6, 3},
+      {S::first_page, 1, 999, "-5\r\x1b", S::abandoned, 0, 999, 3},
+      {S::confirmed, 1, 2, "", S::confirmed, 1, 2, 0},  // nothing to edit
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -59,7 +62,7 @@ TEST(EditPageRange, ShowsBothPagesBesideTheName) {
   TestEditor t;
   type(t, "\x1b");
   int first = 12, last = 999;
-  edit_page_range(t.ed, kRangeFirst, first, last);
+  edit_page_range(t.ed, PageRangeStep::first_page, first, last);
   EXPECT_EQ(message_text(t, 44, 78), "[ 12]から[999]頁 [↑]戻る[ESC]中止");
 }
 

@@ -81,7 +81,7 @@ TEST(FilerKeys, MoveTheCursorAndChoose) {
 std::string marks(const Editor& ed) {
   std::string m;
   for (const auto& e : ed.filer.list.entries)
-    m += e.state == kEntryDirectory ? 'd' : e.state == kEntryMarked ? '*' : '.';
+    m += e.state == EntryState::directory ? 'd' : e.state == EntryState::marked ? '*' : '.';
   return m;
 }
 
