@@ -22,6 +22,7 @@
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/short_text_file.h"
+#include "speech/speech_start.h"
 #include "translate/back_translate.h"
 #include "ui/cursor.h"
 #include "ui/glyphs.h"
@@ -134,6 +135,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   ed.platform.console->write(banner_text());
   screen.save_rows(ed.shell.screen_save_buffer, 0, 23);
 
+  start_speech(ed);
   send_message(ed, {.spoken = {"TEVO", "1.60a  ~ "}});
   SetKeyboardLayout(ed);
   announce_input_source(ed);

@@ -85,6 +85,7 @@ bool speech_stopped(const Editor& ed) {
 
 void speech_set_buffered(Editor& ed, bool on) {
   ed.speech.buffered = on;
+  if (ed.speech.port != nullptr) ed.speech.port->set_direct(!on);
 }
 
 size_t speech_queued_bytes(const Editor& ed) {

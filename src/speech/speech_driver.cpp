@@ -167,9 +167,10 @@ void printer_port_put(SpeechLink& link, uint8_t byte) {
   const bool slow = link.port->paced();
   while (link.port->busy()) {
     if (poll(link) == -1) return;  // the byte is dropped
-    if (slow) sleep_ms(link, 1);
+    sleep_ms(link, 1);
   }
   if (slow) sleep_ms(link, 1);
+  link.port->select_device(device_of(link));
   link.port->write(byte);
   if (slow && byte == kStxByte) sleep_ms(link, 61);
 }
@@ -180,8 +181,10 @@ void board_put(SpeechLink& link, uint8_t byte) {
     if (!link.port->present()) return;  // the board is gone: the byte is dropped
     if (!link.port->busy()) break;
     if (poll(link) == -1) return;
+    sleep_ms(link, 1);
   }
   if (link.port->paced()) sleep_ms(link, byte == kStxByte ? 61 : 1);
+  link.port->select_device(device_of(link));
   link.port->write(byte);
 }
 

@@ -13,7 +13,8 @@ void report_speech_failure(Editor& ed) {
   send_message(ed, {.spoken = sj("ｵﾝｾｰｴ'ﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"),
                     .plain = sj("ｵﾝｾｲｴﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ"),
                     .display = sj("音声エンジンが止まりました。音声なしで続けます"),
-                    .beep = Beep::error});
+                    .beep = Beep::error,
+                    .hold = true});
 }
 
 }  // namespace tevo

@@ -35,12 +35,11 @@ struct SpeechState {
   VssMode vss_mode = VssMode::none;
   VoiceState voice = VoiceState::none;
   KanjiState kanji = KanjiState::none;
-  bool literal_marks = false;       // the marks ' * ? ~ are spoken as characters
-  bool speed_from_options = false;  // option V chose the speed: it is sent at start
-  bool device2_cr = false;          // a carriage return after each utterance of device 2
-  bool typing = false;              // echo of an entered cell: special cells give a tone
-  int last_device = 0;              // where SpeechToggle goes back to
-  bool read_page_lines = false;     // reading aloud also reads page-number lines
+  bool literal_marks = false;    // the marks ' * ? ~ are spoken as characters
+  bool device2_cr = false;       // a carriage return after each utterance of device 2
+  bool typing = false;           // echo of an entered cell: special cells give a tone
+  int last_device = 0;           // where SpeechToggle goes back to
+  bool read_page_lines = false;  // reading aloud also reads page-number lines
   std::shared_ptr<SpeechPort> port;
   std::string engine_name;  // which speech stands behind the port, for the messages
   bool failure_reported = false;
