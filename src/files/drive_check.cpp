@@ -27,8 +27,16 @@ void probe(Editor& ed, int drive, int mode, const std::string& directory) {
     return;
   }
   int handle = -1;
-  const int err =
-      dos_call(ed, true, [&] { return dos.open(name, platform::OpenMode::write_new, handle); });
+  // A probe file without a name can never be left behind; where the file system cannot make
+  // one, it is named.
+  int err =
+      dos_call(ed, true, [&] { return dos.open(name, platform::OpenMode::write_unnamed, handle); });
+  if (err == 0) {
+    dos.close(handle);
+    return;
+  }
+  if (err != EOPNOTSUPP) return;
+  err = dos_call(ed, true, [&] { return dos.open(name, platform::OpenMode::write_new, handle); });
   // Only a file this probe created is deleted: a file of that name that was there already is
   // the user's.
   if (err != 0) return;

@@ -45,6 +45,10 @@ struct FileState {
   // The format the writer puts the body in; null for the braille data file. The kana text
   // export sets its own.
   const BodyFormat* body_format = nullptr;
+
+  // The unsaved version the document was opened from instead of its book (a copy kept when the
+  // terminal closed, a temp file of an interrupted save); it goes once the book is saved.
+  std::string recovered_version;
 };
 
 }  // namespace tevo

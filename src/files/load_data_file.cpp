@@ -14,6 +14,7 @@
 #include "files/drive_check.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/unsaved_versions.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
 #include "shell/document_size.h"
@@ -268,7 +269,23 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     }
   }
 
-  const HeaderResult header = read_header(ed, in, is_new, path);
+  // A version of the book newer than it, left by a save cut short or a closed terminal, is
+  // offered in its place.
+  std::string version;
+  if (!range && !is_new && mode == kLoadNormal) {
+    if (auto newer = offer_unsaved_version(ed, path)) {
+      in.close();
+      if (in.open(*newer) == 0) {
+        version = *newer;
+      } else if (in.open(path) != 0) {
+        file_report(ed, FileMessage::cannot_open, path);
+        return 0;
+      }
+    }
+  }
+  const std::string& read_from = version.empty() ? path : version;
+
+  const HeaderResult header = read_header(ed, in, is_new, read_from);
   if (!header.ok) return 0;
 
   // From here the old document gives way.
@@ -308,10 +325,13 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     return 1;
   }
   bool store_full = false;
-  const bool ok = read_body(ed, in, header.numbers, path, store_full);
+  const bool ok = read_body(ed, in, header.numbers, read_from, store_full);
   in.close();
   if (range) return ok ? 1 : (store_full ? -1 : 0);
   d.document_name = as_data_file_name(path);
+  // The version is the book's unsaved work: saving puts it in the book.
+  ed.files.recovered_version = version;
+  if (!version.empty()) d.document_modified = true;
   return 1;
 }
 

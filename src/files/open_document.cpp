@@ -25,7 +25,8 @@ int open_document(Editor& ed) {
   if (choose_and_load(ed) == 1) {
     if (!d.store_overflowed) ed.settings.read_only = 0;
     ed.shell.help_count = 0;
-    d.document_modified = false;
+    // A version opened in place of its book is work not yet saved in it.
+    d.document_modified = !ed.files.recovered_version.empty();
     d.lines_converted = false;
     d.document_number = 0;
     full_redraw(ed);

@@ -4,6 +4,7 @@
 #include "files/dos_call.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/unsaved_versions.h"
 #include "files/write_data_file.h"
 #include "platform/dos_path.h"
 
@@ -18,22 +19,41 @@ bool same_file(Editor& ed, const std::string& a, const std::string& b) {
   return dos.host_path(a, ha, ea) == 0 && dos.host_path(b, hb, eb) == 0 && ha == hb;
 }
 
-// The old version becomes the backup: a second name where the file system allows links (the
-// target stays in place throughout), else the target renamed. False when neither worked.
-bool keep_backup(Editor& ed, const SaveTarget& t) {
-  platform::Dos& dos = *ed.platform.dos;
+std::string backup_name(const SaveTarget& t) {
   const platform::PathParts parts = platform::split_path(t.disk_name);
-  const std::string backup =
-      t.directory + parts.name + platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
+  return t.directory + parts.name +
+         platform::follow_case(t.disk_name, kDefaultExtensions[kExtBackup]);
+}
+
+// The backup's name is made free for the old version. Done before the new version has a name
+// (removing a big file takes a while): a save cut short there leaves the book as it was.
+bool clear_backup_name(Editor& ed, const SaveTarget& t) {
+  platform::Dos& dos = *ed.platform.dos;
+  const std::string backup = backup_name(t);
   // A target that is itself the backup's name has no backup beside it: deleting the old backup
   // would delete the target.
   if (same_file(ed, t.target, backup)) return true;
   uint8_t attributes = 0;
-  if (dos.get_attributes(backup, attributes) == 0) {
-    if (attributes & platform::dos_attr::read_only) dos.make_writable(backup);
-    if (dos_call(ed, true, [&] { return dos.remove(backup); }) != 0) return false;
-  }
-  if (dos_call(ed, true, [&] { return dos.link(t.target, backup); }) == 0) return true;
+  if (dos.get_attributes(backup, attributes) != 0) return true;
+  if (attributes & platform::dos_attr::read_only) dos.make_writable(backup);
+  return dos_call(ed, true, [&] { return dos.remove(backup); }) == 0;
+}
+
+// The old version becomes the backup under a second name, where the file system allows links
+// (the target stays in place throughout). Done before the new version has its name, so that
+// the rename that puts the new version in place follows the naming at once.
+bool link_backup(Editor& ed, const SaveTarget& t) {
+  platform::Dos& dos = *ed.platform.dos;
+  const std::string backup = backup_name(t);
+  if (same_file(ed, t.target, backup)) return true;
+  return dos_call(ed, true, [&] { return dos.link(t.target, backup); }) == 0;
+}
+
+// Where links are refused, the target itself moves to the backup's name.
+bool move_to_backup(Editor& ed, const SaveTarget& t) {
+  platform::Dos& dos = *ed.platform.dos;
+  const std::string backup = backup_name(t);
+  if (same_file(ed, t.target, backup)) return true;
   return dos_call(ed, true, [&] { return dos.rename(t.target, backup); }) == 0;
 }
 
@@ -43,14 +63,25 @@ int save_document(Editor& ed) {
   DocumentState& d = ed.doc;
   if (ed.settings.read_only || !d.document_modified) return 1;
   SaveTarget t;
-  if (!write_data_file(ed, t)) return 0;
-
-  platform::Dos& dos = *ed.platform.dos;
   // The target is never deleted: it is replaced by one rename once the new version is whole.
-  if (t.target_exists && ed.settings.make_backup && !keep_backup(ed, t)) {
+  const bool backup = ed.settings.make_backup != 0;
+  bool backup_refused = false, backup_kept = false;
+  const auto prepare_backup = [&] {
+    if (!backup || !t.target_exists) return true;
+    backup_refused = !clear_backup_name(ed, t);
+    backup_kept = !backup_refused && link_backup(ed, t);
+    return !backup_refused;
+  };
+  if (!write_data_file(ed, t, prepare_backup)) {
+    if (backup_refused) file_report(ed, FileMessage::cannot_save, t.target);
+    return 0;
+  }
+  if (backup && t.target_exists && !backup_kept && !move_to_backup(ed, t)) {
     file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
+
+  platform::Dos& dos = *ed.platform.dos;
   // The name on disk: after a rename to the backup name the target is gone, and the new
   // version must come back under the name the file had, not under the name as typed.
   const std::string target = t.directory + t.disk_name;
@@ -66,6 +97,7 @@ int save_document(Editor& ed) {
   DocumentContext& parked = ed.files.contexts[0];
   // A page range written over the edited document's own file leaves that document unsaved.
   if (parked.state != -1 && same_file(ed, t.target, parked.file_name)) parked.modified = 1;
+  if (parked.state == -1) forget_recovered_version(ed);
   d.document_modified = false;
   d.lines_converted = false;
   d.document_is_new = false;

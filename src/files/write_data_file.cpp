@@ -1,6 +1,7 @@
 #include "files/write_data_file.h"
 
 #include <cerrno>
+#include <functional>
 
 #include "editor/editor.h"
 #include "editor/line_text.h"
@@ -22,7 +23,8 @@
 namespace tevo {
 namespace {
 
-constexpr int kMaxTempNumber = 99;
+// Far beyond what leftovers could ever fill: the numbering never refuses a save.
+constexpr long kLastTempNumber = 99999999;
 
 // The braille data file.
 class DataFileFormat : public BodyFormat {
@@ -116,6 +118,10 @@ int look_up_target(Editor& ed, SaveTarget& t, bool& is_directory) {
 
 }  // namespace
 
+std::string temp_name(const SaveTarget& t, long number) {
+  return name_beside(t, format_text("TEVO%02ld", number) + kDefaultExtensions[kExtTemp]);
+}
+
 std::string name_beside(const SaveTarget& t, const std::string& made) {
   return t.directory + platform::follow_case(t.disk_name, made);
 }
@@ -152,7 +158,7 @@ std::string data_file_bytes(Editor& ed) {
   return bytes + '\x1A';
 }
 
-int write_data_file(Editor& ed, SaveTarget& t) {
+int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& before_naming) {
   platform::Dos& dos = *ed.platform.dos;
   t.target = ed.doc.document_name;
   const platform::PathParts parts = platform::split_path(t.target);
@@ -165,35 +171,69 @@ int write_data_file(Editor& ed, SaveTarget& t) {
   }
 
   bool is_directory = false;
-  DataOutput out(ed);
-  int err = look_up_target(ed, t, is_directory);
-  if (err == 0 && !is_directory) {
-    // A temp file left by an earlier save is somebody's data: the next free number is taken.
-    for (int number = ed.doc.document_number + 1; number <= kMaxTempNumber; ++number) {
-      t.temp = name_beside(t, format_text("TEVO%02d", number) + kDefaultExtensions[kExtTemp]);
-      err = out.create(t.temp);
-      if (err != EEXIST) break;
-    }
-  }
-  if (is_directory || err != 0) {
+  const int found = look_up_target(ed, t, is_directory);
+  if (is_directory || found != 0) {
     file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
-  // The new version keeps the permissions of the file it replaces.
-  if (t.target_exists) dos.copy_permissions(t.target, out.handle());
+  const long first = ed.doc.document_number + 1;
+  // A temp file left by an earlier save is somebody's data: the next free number is taken.
+  const auto take_name = [&](const std::function<int(const std::string&)>& attempt) {
+    int err = EEXIST;
+    for (long number = first; err == EEXIST && number <= kLastTempNumber; ++number) {
+      t.temp = temp_name(t, number);
+      err = attempt(t.temp);
+    }
+    if (err != 0) t.temp.clear();
+    return err;
+  };
 
   static const DataFileFormat kDataFile;
   const BodyFormat& format = ed.files.body_format ? *ed.files.body_format : kDataFile;
-  const bool written = out.write(format.header(ed, pages_to_write(ed))) &&
-                       write_body(ed, out, format, t.target) && out.finish(true) == 0;
-  if (!written) {
+  DataOutput out(ed);
+  // The temp file gets its name only once it is whole and on the disk, so that a save cut short
+  // leaves nothing behind; where the file system cannot make a file without a name, or give it
+  // one (no hard links), the temp file is named from the start.
+  for (const bool unnamed : {true, false}) {
+    t.temp.clear();
+    const int err = unnamed ? out.create_unnamed(temp_name(t, first))
+                            : take_name([&](const std::string& name) { return out.create(name); });
+    if (unnamed && err == EOPNOTSUPP) continue;
+    if (err != 0) {
+      file_report(ed, FileMessage::cannot_save, t.target);
+      return 0;
+    }
+    // The new version keeps the permissions of the file it replaces.
+    if (t.target_exists) dos.copy_permissions(t.target, out.handle());
+    bool refused = false;
+    const auto name = [&](int handle) {
+      // The step before the name (the backup) runs while the new version has none: a save cut
+      // short there leaves nothing behind.
+      if (before_naming && !before_naming()) {
+        refused = true;
+        return ECANCELED;
+      }
+      return take_name([&](const std::string& temp) {
+        return dos_call(ed, true, [&] { return dos.name_file(handle, temp); });
+      });
+    };
+    const bool written = out.write(format.header(ed, pages_to_write(ed))) &&
+                         write_body(ed, out, format, t.target) && out.finish(true, name) == 0;
+    if (written) {
+      // A named temp file stays when the step after it is refused: it holds the whole version.
+      if (!unnamed && before_naming && !before_naming()) return 0;
+      return 1;
+    }
     out.abandon();
+    if (refused) return 0;
+    if (unnamed && out.naming_failed()) continue;
     // The temp file holds no whole version: it only takes room the user may need.
-    dos.remove(t.temp);
+    if (!t.temp.empty()) dos.remove(t.temp);
     file_report(ed, FileMessage::write_error);
     return 0;
   }
-  return 1;
+  file_report(ed, FileMessage::cannot_save, t.target);
+  return 0;
 }
 
 }  // namespace tevo

@@ -25,6 +25,10 @@ enum class OpenMode : uint8_t {
   read,            // an existing regular file
   write_new,       // created, failing with EEXIST when the name is taken
   write_truncate,  // created or emptied
+  // A new file without a name yet, in the directory of the path (the name it is meant to get);
+  // name_file() gives it one. Nothing is left of it if it never gets one. EOPNOTSUPP where
+  // the file system cannot make such files.
+  write_unnamed,
 };
 
 // The DOS services the editor uses: drives with a current directory each, names resolved the
@@ -85,6 +89,9 @@ class Dos {
   virtual int copy_permissions(std::string_view model, int handle) = 0;
   // Replaces `to` atomically when it exists.
   virtual int rename(std::string_view from, std::string_view to) = 0;
+  // Names a file opened write_unnamed (in the directory it was made in); EEXIST when the name
+  // is taken.
+  virtual int name_file(int handle, std::string_view path) = 0;
   // A second name for an existing file; EEXIST when the new name is taken.
   virtual int link(std::string_view existing, std::string_view new_name) = 0;
   virtual int remove(std::string_view path) = 0;

@@ -328,6 +328,13 @@ int PosixDos::open(std::string_view path, OpenMode mode, int& handle) {
       }
       fd = sys_open(r.host, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
       break;
+    case OpenMode::write_unnamed: {
+      std::vector<std::string> dir = r.parts;
+      if (!dir.empty()) dir.pop_back();
+      fd = sys_open_unnamed(host_of(r.drive, dir), r.host, 0666);
+      if (fd < 0 && (errno == EISDIR || errno == EINVAL || errno == ENOENT)) errno = EOPNOTSUPP;
+      break;
+    }
   }
   if (fd < 0) return errno;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -396,6 +403,12 @@ int PosixDos::rename(std::string_view from, std::string_view to) {
   return errno_of(sys_rename(a.host, b.host));
 }
 
+int PosixDos::name_file(int handle, std::string_view path) {
+  Resolved r;
+  if (int err = resolve(path, r)) return err;
+  return errno_of(sys_name_file(handle, r.host));
+}
+
 int PosixDos::link(std::string_view existing, std::string_view new_name) {
   Resolved a, b;
   if (int err = resolve(existing, a)) return err;
@@ -424,17 +437,26 @@ int PosixDos::sync_directory(std::string_view path) {
 }
 
 int PosixDos::write_new_host_file(const std::string& host, std::string_view bytes) {
-  const int fd =
-      sys_open(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  const size_t slash = host.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
+  // Without a name until it is whole, where the file system allows: nothing partial is left.
+  int fd = sys_open_unnamed(dir, host, 0666);
+  const bool unnamed = fd >= 0;
+  if (!unnamed) {
+    fd = sys_open(host, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  }
   if (fd < 0) return errno;
+  bool named = !unnamed;  // the name is ours from here: removed again on failure
   size_t written = 0;
   int err = write(fd, bytes.data(), bytes.size(), written);
   if (err == 0) err = sync(fd);
+  if (err == 0 && unnamed) {
+    err = errno_of(sys_name_file(fd, host));
+    named = err == 0;
+  }
   const int closed = errno_of(sys_close(fd));
   if (err == 0) err = closed;
   if (err == 0) {
-    const size_t slash = host.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
     const int dfd = sys_open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dfd < 0) {
       err = errno;
@@ -445,7 +467,7 @@ int PosixDos::write_new_host_file(const std::string& host, std::string_view byte
     }
   }
   // A part of a file is no copy of anything: it would only be taken for one.
-  if (err != 0) sys_unlink(host);
+  if (err != 0 && named) sys_unlink(host);
   return err;
 }
 
@@ -469,6 +491,14 @@ int PosixDos::sys_rename(const std::string& from, const std::string& to) {
 }
 int PosixDos::sys_link(const std::string& from, const std::string& to) {
   return ::link(from.c_str(), to.c_str());
+}
+int PosixDos::sys_open_unnamed(const std::string& dir, const std::string&, mode_t mode) {
+  return ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+int PosixDos::sys_name_file(int fd, const std::string& to) {
+  // Through /proc: naming the descriptor itself (AT_EMPTY_PATH) needs a privilege.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW);
 }
 int PosixDos::sys_unlink(const std::string& path) {
   return ::unlink(path.c_str());

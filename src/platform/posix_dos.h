@@ -47,6 +47,7 @@ class PosixDos : public Dos {
   int close(int handle) override;
   int copy_permissions(std::string_view model, int handle) override;
   int rename(std::string_view from, std::string_view to) override;
+  int name_file(int handle, std::string_view path) override;
   int link(std::string_view existing, std::string_view new_name) override;
   int remove(std::string_view path) override;
   int sync_directory(std::string_view path) override;
@@ -61,6 +62,9 @@ class PosixDos : public Dos {
   virtual int sys_close(int fd);
   virtual int sys_rename(const std::string& from, const std::string& to);
   virtual int sys_link(const std::string& from, const std::string& to);
+  // A file without a name in `dir`, meant to become `meant` (O_TMPFILE); its first name.
+  virtual int sys_open_unnamed(const std::string& dir, const std::string& meant, mode_t mode);
+  virtual int sys_name_file(int fd, const std::string& to);
   virtual int sys_unlink(const std::string& path);
   virtual int sys_chmod(const std::string& path, mode_t mode);
   virtual int sys_fchmod(int fd, mode_t mode);

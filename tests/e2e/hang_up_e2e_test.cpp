@@ -93,6 +93,23 @@ TEST(HangUpEndToEnd, ClosingThePseudoTerminalKeepsTheWork) {
       ASSERT_TRUE(sleep_until_file(sandbox.home() + "/TEVO.LOG"));
     }
     expect_work_kept(sandbox);
+    if (c.through_shell) continue;
+
+    // Opened again, the book offers the kept copy; taken and saved, the edits are in the book.
+    VtermTerminal again{25, 80};
+    ASSERT_TRUE(again.start(sandbox.command({"book.tvo"}), sandbox.env()));
+    ASSERT_TRUE(again.wait_for_text("保管されていない新しい版")) << again.text();
+    again.send("y");
+    ASSERT_TRUE(again.wait_for_text("６点式")) << again.text();
+    ASSERT_TRUE(again.wait_until([&] {
+      return again.row(2).find("2: ⠁ ⠃ ⠕") != std::string::npos;
+    })) << again.text();
+    again.send("\x1bOP");  // f1: save
+    ASSERT_TRUE(again.wait_for_text("で保管しますか")) << again.text();
+    again.send("y");
+    ASSERT_TRUE(again.wait_until([&] { return sandbox.read_file("book.tvo") == kEdited; }))
+        << again.text();
+    EXPECT_FALSE(fs::exists(sandbox.work() + "/book_kept.tvo"));
   }
 }
 #endif

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <random>
 
+#include <filesystem>
+
+#include "files/load_data_file.h"
 #include "files/save_document.h"
 #include "support/file_test_support.h"
 
@@ -74,6 +77,84 @@ TEST(CrashSafety, ASaveKilledAtARandomMomentLeavesTheOldOrTheNewVersion) {
     }
   }
   RecordProperty("versions_replaced", replaced);
+}
+
+// Kills a save at a random moment up to half as long again as a save takes.
+struct RandomKiller {
+  explicit RandomKiller(FileEditor& t) {
+    prepare(t, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(save_document(t.ed), 1);
+    const auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
+    moment = std::uniform_int_distribution<long>(0, save_us * 3 / 2 + 1000);
+  }
+  void kill_save_of(FileEditor& t, int v) {
+    prepare(t, v);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(save_document(t.ed) == 1 ? 0 : 1);
+    ::usleep(static_cast<useconds_t>(moment(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+  }
+  std::mt19937 random{20270104};
+  std::uniform_int_distribution<long> moment;
+};
+
+// Names beside the book other than the book and its backup.
+std::vector<std::string> leftovers(const FileEditor& t) {
+  std::vector<std::string> out;
+  for (const auto& name : t.dos.names()) {
+    if (name != "book.tvo" && name != "book.bak") out.push_back(name);
+  }
+  return out;
+}
+
+TEST(CrashSafety, AHundredKillsInARowLeaveAtMostOneLeftoverAndSavingStillWorks) {
+  FileEditor t;
+  RandomKiller killer(t);
+  for (int round = 1; round <= 100; ++round) killer.kill_save_of(t, round);
+  EXPECT_LE(leftovers(t).size(), 1u) << ::testing::PrintToString(leftovers(t));
+  prepare(t, 101);
+  ASSERT_EQ(save_document(t.ed), 1);
+  EXPECT_EQ(t.dos.file("book.tvo"), version_bytes(101));
+}
+
+// Where the file system cannot make files without a name, a save killed while writing leaves a
+// partial temp file: the next open removes it. A whole one, newer than the book, is offered.
+TEST(CrashSafety, TheNextOpenOffersAWholeTempFileAndRemovesPartialOnes) {
+  FileEditor t;
+  t.dos.refuse_unnamed_files();
+  RandomKiller killer(t);
+  int partial = 0, whole = 0;
+  for (int round = 1; round <= 30; ++round) {
+    killer.kill_save_of(t, round);
+    bool offered = false;
+    const auto book_time = std::filesystem::last_write_time(t.dos.host("book.tvo"));
+    for (const auto& name : leftovers(t)) {
+      if (t.dos.file(name) == version_bytes(round)) {
+        ++whole;
+        offered |= std::filesystem::last_write_time(t.dos.host(name)) >= book_time;
+      } else {
+        ++partial;
+      }
+    }
+    FileEditor reader;
+    reader.ed.platform.dos = &t.dos;
+    type_keys(reader, offered ? "n" : "");
+    std::string name = "book.tvo";
+    ASSERT_EQ(load_data_file(reader.ed, name, kLoadNormal), 1) << round;
+    EXPECT_EQ(reader.keyboard.pending_steps(), 0u) << round;
+    for (const auto& left : leftovers(t)) {
+      EXPECT_EQ(t.dos.file(left), version_bytes(round)) << round << ": a partial " << left;
+      std::remove(t.dos.host(left).c_str());  // declined: the next round starts clean
+    }
+  }
+  RecordProperty("partial_temps", partial);
+  RecordProperty("whole_temps", whole);
 }
 
 }  // namespace

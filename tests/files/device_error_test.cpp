@@ -30,6 +30,7 @@ TEST(DriveCheck, AWriteProtectedDriveIsReportedUntilTheProtectionIsGone) {
 // removed on that way out too.
 TEST(DriveCheck, TheProbeFileGoesWhenTheQuestionAboutItsRemovalIsCutShort) {
   FileEditor t(1);
+  t.dos.refuse_unnamed_files();
   t.dos.fail(Call::unlink, EIO, "tevo.__$", 0, 1);
   EXPECT_THROW(check_drive_ready(t.ed, 0, kCheckWrite), ScriptExhausted);
   EXPECT_TRUE(t.dos.names().empty());
@@ -55,6 +56,7 @@ TEST(DriveCheck, ADriveBeyondTheCountIsRefusedWithoutTouchingTheSystem) {
 
 TEST(DriveCheck, TheProbeTouchesOnlyAFileItMadeItself) {
   FileEditor t;
+  t.dos.refuse_unnamed_files();                          // the probe file has a name
   EXPECT_EQ(check_drive_ready(t.ed, 0, kCheckRead), 1);  // no probe file: ready all the same
   EXPECT_EQ(check_drive_ready(t.ed, 0, kCheckWrite), 1);
   EXPECT_TRUE(t.dos.names().empty());
@@ -65,6 +67,16 @@ TEST(DriveCheck, TheProbeTouchesOnlyAFileItMadeItself) {
   // A refused permission is no device error: the operation will say so itself.
   t.dos.fail(Call::open, EACCES);
   EXPECT_EQ(check_drive_ready(t.ed, 0, kCheckWrite), 1);
+}
+
+// Where the file system makes files without a name, the probe is one: nothing is ever named,
+// so nothing can be left, whatever ends the program meanwhile.
+TEST(DriveCheck, AProbeWithoutANameLeavesNothingToRemove) {
+  FileEditor t;
+  EXPECT_EQ(check_drive_ready(t.ed, 0, kCheckWrite), 1);
+  EXPECT_EQ(t.dos.calls(Call::open), 1);
+  EXPECT_EQ(t.dos.calls(Call::unlink), 0);
+  EXPECT_TRUE(t.dos.names().empty());
 }
 
 TEST(DriveCheck, ProbesTheDirectoryTheFileWillBeWrittenIn) {

@@ -102,8 +102,9 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
        "y", 0, kOld, kMissing, kMissing, "書き込みエラー"},
       {"disk full at fsync", [](FileEditor& t) { t.dos.fail(Call::fsync, ENOSPC, "tevo01"); }, "y",
        0, kOld, kMissing, kMissing, "書き込みエラー"},
+      // The backup is the book's second name by then: the data was on the disk already.
       {"quota at close", [](FileEditor& t) { t.dos.fail(Call::close, EDQUOT, "tevo01"); }, "y", 0,
-       kOld, kMissing, kMissing, "書き込みエラー"},
+       kOld, kOld, kMissing, "書き込みエラー"},
       {"temp file refused", [](FileEditor& t) { t.dos.fail(Call::open, EACCES, "tevo01"); }, "y", 0,
        kOld, kMissing, kMissing, "は保管出来ません"},
       {"write fault, abort", [](FileEditor& t) { t.dos.fail(Call::write, EIO, "tevo01"); }, "2y", 0,
@@ -131,7 +132,7 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
          t.dos.put_file("book.bak", kOldBytes);
          t.dos.fail(Call::unlink, EACCES, "bak");
        },
-       "y", 0, kOld, kOld, kNew, "は保管出来ません"},
+       "y", 0, kOld, kOld, kMissing, "は保管出来ません"},
       {"directory sync fails", [](FileEditor& t) { t.dos.fail(Call::fsync, EIO, "", 1, 1); }, "2y",
        0, kNew, kOld, kMissing, "書き込みエラー"},
   };
@@ -145,6 +146,45 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
     if (!c.message.empty()) {
       EXPECT_NE(s.message.find(c.message), std::string::npos) << s.message;
     }
+    expect_nothing_lost(s);
+  }
+}
+
+// Where the file system cannot make a file without a name, the temp file is named from the
+// start: a failed write takes it away again, a whole one stays where the step after it failed.
+TEST(SaveProtocol, ANamedTempFileStaysOnlyWhenItIsWhole) {
+  const auto named = [](const std::function<void(FileEditor&)>& fault) {
+    return [fault](FileEditor& t) {
+      t.dos.refuse_unnamed_files();
+      fault(t);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(FileEditor&)> setup;
+    std::string keys;
+    int result;
+    std::string target, backup, temp;
+  } cases[] = {
+      {"saved", named([](FileEditor&) {}), "", 1, kNew, kOld, kMissing},
+      {"disk full while writing",
+       named([](FileEditor& t) { t.dos.fail(Call::write, ENOSPC, "tevo01"); }), "y", 0, kOld,
+       kMissing, kMissing},
+      {"rename fails", named([](FileEditor& t) { t.dos.fail(Call::rename, EIO, "tevo01"); }), "2y",
+       0, kOld, kOld, kNew},
+      {"old backup cannot go", named([](FileEditor& t) {
+         t.dos.put_file("book.bak", kOldBytes);
+         t.dos.fail(Call::unlink, EACCES, "bak");
+       }),
+       "y", 0, kOld, kOld, kNew},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Saved s = save_with(c.setup, c.keys);
+    EXPECT_EQ(s.result, c.result);
+    EXPECT_EQ(s.target, c.target);
+    EXPECT_EQ(s.backup, c.backup);
+    EXPECT_EQ(s.temp, c.temp);
     expect_nothing_lost(s);
   }
 }

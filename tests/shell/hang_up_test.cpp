@@ -93,30 +93,33 @@ TEST(HangUp, APlaceThatRefusesPassesTheCopyOnToTheNext) {
       {FaultDos::Call::fsync, EIO, {"A/BOOK_KEPT", "PROGRAM/"}, "HOME"},
       {FaultDos::Call::open, EACCES, {"A/BOOK_KEPT", "PROGRAM/", "HOME/"}, ""},
   };
-  for (const auto& c : cases) {
-    ChangedBook t;
-    const auto elsewhere = t.elsewhere();
-    for (const auto& part : c.refusing) t.dos.fail(c.call, c.err, part);
-    const KeptWork kept = keep_unsaved_work(t.ed, elsewhere);
-    const std::string note = kept_work_note(kept);
-    SCOPED_TRACE(note);
-    EXPECT_EQ(kept.refusals.size(), c.refusing.size());
-    if (c.kept_in.empty()) {
-      EXPECT_EQ(kept.path, "");
-      EXPECT_NE(note.find("残せませんでした"), std::string::npos);
-      EXPECT_NE(note.find("could not be kept"), std::string::npos);
-      EXPECT_NE(note.find(std::strerror(c.err)), std::string::npos);
-    } else {
-      EXPECT_EQ(kept.path, t.dos.host(c.kept_in + "/BOOK_KEPT.TVO"));
-      EXPECT_EQ(kept_text(kept.path), "NEW");
-    }
-    EXPECT_EQ(t.dos.names(), (std::vector<std::string>{"BOOK.TVO", "HOME", "PROGRAM"}));
-    for (const char* dir : {"PROGRAM", "HOME"}) {
-      if (c.kept_in != dir) {
-        EXPECT_TRUE(t.dos.names(dir).empty()) << dir;
+  for (const bool named : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(named ? "named from the start" : "named once whole");
+      ChangedBook t;
+      if (named) t.dos.refuse_unnamed_files();
+      const auto elsewhere = t.elsewhere();
+      for (const auto& part : c.refusing) t.dos.fail(c.call, c.err, part);
+      const KeptWork kept = keep_unsaved_work(t.ed, elsewhere);
+      const std::string note = kept_work_note(kept);
+      SCOPED_TRACE(note);
+      EXPECT_EQ(kept.refusals.size(), c.refusing.size());
+      if (c.kept_in.empty()) {
+        EXPECT_EQ(kept.path, "");
+        EXPECT_NE(note.find("残せませんでした"), std::string::npos);
+        EXPECT_NE(note.find("could not be kept"), std::string::npos);
+        EXPECT_NE(note.find(std::strerror(c.err)), std::string::npos);
+      } else {
+        EXPECT_EQ(kept.path, t.dos.host(c.kept_in + "/BOOK_KEPT.TVO"));
+        EXPECT_EQ(kept_text(kept.path), "NEW");
+      }
+      EXPECT_EQ(t.dos.names(), (std::vector<std::string>{"BOOK.TVO", "HOME", "PROGRAM"}));
+      for (const char* dir : {"PROGRAM", "HOME"}) {
+        if (c.kept_in != dir) {
+          EXPECT_TRUE(t.dos.names(dir).empty()) << dir;
+        }
       }
     }
-  }
 }
 
 // A file system mounted for the test, unmounted at its end.

@@ -174,6 +174,25 @@ int FaultDos::sys_link(const std::string& from, const std::string& to) {
   return PosixDos::sys_link(from, to);
 }
 
+int FaultDos::sys_open_unnamed(const std::string& dir, const std::string& meant, mode_t mode) {
+  // Faults meant for the file go by the name it is meant to get.
+  if (int err = refuse_unnamed_ ? EOPNOTSUPP : injected(Call::open, meant)) {
+    errno = err;
+    return -1;
+  }
+  const int fd = PosixDos::sys_open_unnamed(dir, meant, mode);
+  if (fd >= 0) open_paths_[fd] = meant;
+  return fd;
+}
+
+int FaultDos::sys_name_file(int fd, const std::string& to) {
+  if (int err = injected(Call::link, path_of(fd) + " -> " + to)) {
+    errno = err;
+    return -1;
+  }
+  return PosixDos::sys_name_file(fd, to);
+}
+
 int FaultDos::sys_unlink(const std::string& path) {
   if (int err = injected(Call::unlink, path)) {
     errno = err;

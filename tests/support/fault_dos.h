@@ -39,6 +39,9 @@ class FaultDos : public platform::PosixDos {
   // filling up or failing gives); 0: no limit.
   void limit_writes(size_t bytes) { write_limit_ = bytes; }
   int calls(Call call) const;
+  // A file system that cannot make files without a name (as FAT): every save names its temp
+  // file from the start.
+  void refuse_unnamed_files() { refuse_unnamed_ = true; }
 
  protected:
   int sys_open(const std::string& path, int flags, mode_t mode) override;
@@ -48,6 +51,8 @@ class FaultDos : public platform::PosixDos {
   int sys_close(int fd) override;
   int sys_rename(const std::string& from, const std::string& to) override;
   int sys_link(const std::string& from, const std::string& to) override;
+  int sys_open_unnamed(const std::string& dir, const std::string& meant, mode_t mode) override;
+  int sys_name_file(int fd, const std::string& to) override;
   int sys_unlink(const std::string& path) override;
   int sys_chmod(const std::string& path, mode_t mode) override;
   int sys_fchmod(int fd, mode_t mode) override;
@@ -70,6 +75,7 @@ class FaultDos : public platform::PosixDos {
   std::map<int, std::string> open_paths_;
   std::map<Call, int> calls_;
   size_t write_limit_ = 0;
+  bool refuse_unnamed_ = false;
 };
 
 // A document editor whose DOS services are a FaultDos.
