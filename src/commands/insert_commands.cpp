@@ -53,7 +53,10 @@ void SplitLine(Editor& ed) {
                {.spoken = sj("ｷﾞｮｰ ﾌﾞ'ﾝｶﾂ"), .beep = Beep::once_if_asked, .quiet_inside = true});
   if (on_page_line(ed) || doc.cursor_column > trimmed_length(doc.current_line->text)) return;
   doc.split_request = true;
-  if (wrap_line(ed) > 0) doc.document_modified = true;
+  const WrapResult wrap = wrap_line(ed);
+  wrap_cue(ed, wrap);
+  if (wrap == WrapResult::wrapped || wrap == WrapResult::wrapped_and_reflowed)
+    doc.document_modified = true;
   redraw_current_line(ed);
 }
 

@@ -324,17 +324,39 @@ void AutoScrollBack(Editor& ed) {
   double_beep_if_asked(ed);
 }
 
+namespace {
+
+// A jump to the next line of a kind: the word there is read out, or the kind is reported not
+// found.
+void jump_or_report(Editor& ed, LineKind kind, bool forward) {
+  if (jump_to_line_kind(ed, kind, forward)) {
+    if (ed.settings.speech_device != 0) ReadWord(ed);
+    return;
+  }
+  static const char* const kSpoken[] = {"ｸｰﾊｸ ｷﾞｮｰ", "ﾌﾞﾝﾄｰ", "ﾀｲﾄﾙ"};
+  static const char* const kShown[] = {"空行", "文頭", "タイトル"};
+  const auto i = static_cast<size_t>(kind) - 1;
+  const std::string spoken = sj(kSpoken[i]);
+  send_message(ed, {.spoken = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ").c_str(), spoken.c_str()),
+                    .plain = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾﾝ").c_str(), spoken.c_str()),
+                    .display = format_text(sj("%sが見つかりません").c_str(), sj(kShown[i]).c_str()),
+                    .hold = true,
+                    .quiet_inside = true});
+}
+
+}  // namespace
+
 void TitleBack(Editor& ed) {
-  jump_to_line_kind(ed, LineKind::title, false);
+  jump_or_report(ed, LineKind::title, false);
 }
 void TitleForward(Editor& ed) {
-  jump_to_line_kind(ed, LineKind::title, true);
+  jump_or_report(ed, LineKind::title, true);
 }
 void ParagraphBack(Editor& ed) {
-  jump_to_line_kind(ed, LineKind::paragraph_start, false);
+  jump_or_report(ed, LineKind::paragraph_start, false);
 }
 void ParagraphForward(Editor& ed) {
-  jump_to_line_kind(ed, LineKind::paragraph_start, true);
+  jump_or_report(ed, LineKind::paragraph_start, true);
 }
 
 }  // namespace tevo

@@ -1,16 +1,9 @@
 #include "editor/line_kind_jump.h"
 
-#include <string>
-
-#include "commands/handlers.h"
 #include "editor/editor.h"
-#include "editor/feedback.h"
 #include "editor/go_to_line.h"
 #include "editor/line_text.h"
 #include "editor/redraw_seams.h"
-#include "platform/cp932.h"
-#include "ui/message_route.h"
-#include "ui/messages.h"
 
 namespace tevo {
 namespace {
@@ -55,18 +48,6 @@ bool step(Editor& ed, bool forward) {
   return true;
 }
 
-void report_not_found(Editor& ed, LineKind kind) {
-  static const char* const kSpoken[] = {"ｸｰﾊｸ ｷﾞｮｰ", "ﾌﾞﾝﾄｰ", "ﾀｲﾄﾙ"};
-  static const char* const kShown[] = {"空行", "文頭", "タイトル"};
-  const auto i = static_cast<size_t>(kind) - 1;
-  const std::string spoken = sj(kSpoken[i]);
-  send_message(ed, {.spoken = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ").c_str(), spoken.c_str()),
-                    .plain = format_text(sj("%sｶﾞ ﾐﾂｶﾘﾏｾﾝ").c_str(), spoken.c_str()),
-                    .display = format_text(sj("%sが見つかりません").c_str(), sj(kShown[i]).c_str()),
-                    .hold = true,
-                    .quiet_inside = true});
-}
-
 }  // namespace
 
 bool jump_to_line_kind(Editor& ed, LineKind kind, bool forward) {
@@ -88,12 +69,10 @@ bool jump_to_line_kind(Editor& ed, LineKind kind, bool forward) {
     doc.top_line = start.top_line;
     doc.cursor_row = start.row;
     doc.cursor_column = start.column;
-    report_not_found(ed, kind);
     return false;
   }
   doc.cursor_column = leading_blanks(doc.current_line->text) + 1;
   redraw_text_rows(ed);
-  if (ed.settings.speech_device != 0) ReadWord(ed);
   return true;
 }
 

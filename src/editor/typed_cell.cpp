@@ -112,7 +112,9 @@ void typed_cell(Editor& ed, BrailleCell cell) {
     page_line = append_line(ed);
     if (page_line == nullptr) return undo(ed, before, line, end_line, nullptr);
   }
-  if (wrap_line(ed) < 0) return undo(ed, before, line, end_line, page_line);
+  const WrapResult wrap = wrap_line(ed);
+  if (wrap == WrapResult::no_room) return undo(ed, before, line, end_line, page_line);
+  wrap_cue(ed, wrap);
   // New lines at the end are shown at once, not at the next full redraw.
   if (end_line != nullptr || page_line != nullptr) {
     redraw_rows_from(ed, doc.cursor_row);

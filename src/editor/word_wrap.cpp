@@ -42,24 +42,24 @@ int wrap_point(const Editor& ed, const char* text) {
   return point > 0 ? point : cells;
 }
 
-int wrap_line(Editor& ed) {
+WrapResult wrap_line(Editor& ed) {
   DocumentState& doc = ed.doc;
   const bool split = doc.split_request;
   doc.split_request = false;
   LineRecord* const line = doc.current_line;
   const long line_no = doc.current_line_no;
-  if (line == nullptr || page_line(ed, line_no)) return 0;
+  if (line == nullptr || page_line(ed, line_no)) return WrapResult::unchanged;
   const int len = trimmed_length(line->text);
-  if (!split && len <= ed.settings.cells_per_line) return 0;
+  if (!split && len <= ed.settings.cells_per_line) return WrapResult::unchanged;
   if (split) {
     const int at = doc.cursor_column - 1;
     const auto c = at < len ? static_cast<uint8_t>(line->text[at]) : 0;
-    if (c < 0x20 || c > 0x5F) return 0;
+    if (c < 0x20 || c > 0x5F) return WrapResult::unchanged;
   }
   // The new line and the end line the page-line upkeep may add: both or nothing.
-  if (!room_for_lines(ed, lines_for_insertion(ed))) return -1;
+  if (!room_for_lines(ed, lines_for_insertion(ed))) return WrapResult::no_room;
   LineRecord* const moved = insert_line_after(ed, line);
-  if (moved == nullptr) return -1;
+  if (moved == nullptr) return WrapResult::no_room;
   if (doc.saved_position.line_no > line_no) ++doc.saved_position.line_no;
 
   const int k = split ? doc.cursor_column - 1 : wrap_point(ed, line->text);
@@ -68,7 +68,6 @@ int wrap_line(Editor& ed) {
   // A line split at its start is stored as " ", so it still ends the paragraph above.
   line->text[k] = '\0';
   store_trimmed(ed, line->text);
-  if (ed.settings.speech_device != 0) beep_once(ed);
 
   doc.current_line = moved;
   doc.current_line_no = line_no + 1;
@@ -80,7 +79,7 @@ int wrap_line(Editor& ed) {
   }
   page_end_upkeep(ed, true);
   shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
-  reflow_from(ed, doc.current_line, doc.current_line_no);
+  const bool reflowed = reflow_from(ed, doc.current_line, doc.current_line_no);
 
   doc.current_line = line;
   doc.current_line_no = line_no;
@@ -89,7 +88,15 @@ int wrap_line(Editor& ed) {
     doc.cursor_column -= k;
     cursor_down(ed);
   }
-  return 1;
+  return reflowed ? WrapResult::wrapped_and_reflowed : WrapResult::wrapped;
+}
+
+void wrap_cue(Editor& ed, WrapResult result) {
+  if (ed.settings.speech_device == 0) return;
+  const int moves = result == WrapResult::wrapped                ? 1
+                    : result == WrapResult::wrapped_and_reflowed ? 2
+                                                                 : 0;
+  for (int i = 0; i < moves; ++i) beep_once(ed);
 }
 
 PullResult pull_up(Editor& ed, LineRecord* line, long line_no, bool& changed) {
@@ -159,7 +166,6 @@ bool reflow_from(Editor& ed, LineRecord* line, long line_no) {
     }
     if (line == nullptr || line->next == nullptr) break;
   }
-  if (changed && ed.settings.speech_device != 0) beep_once(ed);
   return changed;
 }
 
@@ -167,6 +173,7 @@ void reflow_after_delete(Editor& ed) {
   DocumentState& doc = ed.doc;
   if (ed.settings.word_wrap && !page_line(ed, doc.current_line_no) &&
       reflow_from(ed, doc.current_line, doc.current_line_no)) {
+    if (ed.settings.speech_device != 0) beep_once(ed);
     redraw_rows_from(ed, doc.cursor_row);
     return;
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "editor/document.h"
 
 namespace tevo {
@@ -13,18 +15,27 @@ int extra_blank(const Editor& ed, BrailleCell last);
 // wrap off).
 int wrap_point(const Editor& ed, const char* text);
 
+enum class WrapResult : uint8_t {
+  unchanged,             // nothing to wrap
+  wrapped,               // the line was cut
+  wrapped_and_reflowed,  // ... and words were pulled up into the lines after it
+  no_room,               // the new line could not be created: the line is unchanged
+};
 // Moves the part of the current line beyond the width (or, with split_request, from the
-// cursor) to a new line after it, keeps page-number lines in place and reflows. Answers 1 when
-// it wrapped, 0 when there was nothing to do, -1 when the new line could not be created (the
-// line is then unchanged). split_request is cleared in every case.
-int wrap_line(Editor& ed);
+// cursor) to a new line after it, keeps page-number lines in place and reflows.
+// split_request is cleared in every case. The caller gives the wrap cue.
+WrapResult wrap_line(Editor& ed);
+// The cue of text moved to another line: one beep for each move, with a speech device only
+// (a listener does not see the line break).
+void wrap_cue(Editor& ed, WrapResult result);
 
 enum class PullResult { full, paragraph_end };
 // Pulls the first word of the following text line up into `line` (number line_no).
 PullResult pull_up(Editor& ed, LineRecord* line, long line_no, bool& changed);
 // Pulls words up from `line` to the end of its paragraph. Answers whether any line changed.
 bool reflow_from(Editor& ed, LineRecord* line, long line_no);
-// After cells of the current line were deleted: pulls text up into it and redraws.
+// After cells of the current line were deleted: pulls text up into it and redraws, with the
+// wrap cue when text was pulled up.
 void reflow_after_delete(Editor& ed);
 
 }  // namespace tevo

@@ -61,6 +61,37 @@ TEST(WordWrap, TypingPastTheEndMovesTheLastWordAndTheCursorFollows) {
   }
 }
 
+// A listener does not see a line break: with a speech device each move of text to another
+// line beeps once, the cut and the words pulled up after it.
+TEST(WordWrap, ASpeechUserHearsEachMoveOfText) {
+  struct Case {
+    const char* what;
+    int speech_device;
+    std::string next;
+    int beeps;
+  } cases[] = {
+      {"cut, next paragraph apart", 1, " NEXT", 1},
+      {"cut and pulled up", 1, "NEXT", 2},
+      {"no speech device", 0, "NEXT", 0},
+  };
+  for (const auto& c : cases) {
+    WrapEditor t;
+    t.ed.settings.beep_on_messages = 0;
+    t.ed.settings.speech_device = c.speech_device;
+    build_document(t.ed, {cells(26) + " BCDEF", c.next});
+    put_cursor(t.ed, 1, 33);
+    typed_cell(t.ed, 'X');
+    EXPECT_EQ(t.speaker.beeps(), c.beeps) << c.what;
+  }
+  // Text pulled up after a deletion beeps too.
+  WrapEditor t;
+  t.ed.settings.speech_device = 1;
+  build_document(t.ed, {"AB", "CD"});
+  reflow_after_delete(t.ed);
+  EXPECT_EQ(dump_document(t.ed), (Lines{"AB CD", " "}));
+  EXPECT_EQ(t.speaker.beeps(), 1);
+}
+
 TEST(WordWrap, BlanksAfterSentenceEndsDecideWhatIsPulledUp) {
   // The first line has 20 cells ending in `end`; room for 12 more cells.
   struct Case {
@@ -162,12 +193,14 @@ TEST(WordWrap, ASplitCutsAtTheCursorAndIsNeverLeftPending) {
   struct Case {
     int column;
     Lines after;
-    int result;
+    WrapResult result;
   } cases[] = {
-      {4, {"AB", "CD EF", " "}, 1},
-      {3, {"AB", " CD EF", " "}, 1},   // from the blank under the cursor
-      {1, {" ", "AB CD EF", " "}, 1},  // the emptied line is " ", ending the paragraph above
-      {20, {"AB CD EF", " "}, 0},      // beyond the text
+      {4, {"AB", "CD EF", " "}, WrapResult::wrapped},
+      {3, {"AB", " CD EF", " "}, WrapResult::wrapped},  // from the blank under the cursor
+      {1,
+       {" ", "AB CD EF", " "},
+       WrapResult::wrapped},  // the emptied line is " ", ending the paragraph above
+      {20, {"AB CD EF", " "}, WrapResult::unchanged},  // beyond the text
   };
   for (const auto& c : cases) {
     WrapEditor t;
@@ -185,7 +218,7 @@ TEST(WordWrap, ASplitCutsAtTheCursorAndIsNeverLeftPending) {
   t.ed.doc.split_request = true;
   t.ed.doc.line_capacity = t.ed.doc.line_count;
   t.keyboard.bios_key(0x1C, 0x0D, 1000);
-  EXPECT_EQ(wrap_line(t.ed), -1);
+  EXPECT_EQ(wrap_line(t.ed), WrapResult::no_room);
   EXPECT_FALSE(t.ed.doc.split_request);
 }
 
