@@ -50,6 +50,14 @@ struct Quiet {
   bool was;
 };
 
+// Deletes the current line; a page-number line is refused.
+void delete_line_or_refuse(Editor& ed, bool to_memory) {
+  if (delete_current_line(ed, to_memory) != LineDeletion::page_line) return;
+  refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ"),
+              .plain = sj("ﾍﾟｰｼﾞｷﾞｮｰ ｻｸｼﾞｮ ﾌｶ"),
+              .display = sj("頁行は削除できません")});
+}
+
 }  // namespace
 
 void DeleteChar(Editor& ed) {
@@ -59,7 +67,7 @@ void DeleteChar(Editor& ed) {
   const int len = trimmed_length(text);
   if (len == 0 && doc.cursor_column == 1) {
     take_mark(ed);
-    delete_current_line(ed, false);
+    delete_line_or_refuse(ed, false);
   } else if (doc.cursor_column > len) {
     doc.cursor_column = len + 1;
     push_deleted_cell(ed, take_mark(ed), kBlankCell);
@@ -92,7 +100,7 @@ void DeleteLeft(Editor& ed) {
     if (trimmed_length(doc.current_line->text) > 0) {
       ed.edit.next_cell_mark = 0;
     } else {
-      delete_current_line(ed, false);
+      delete_line_or_refuse(ed, false);
     }
   }
   CursorLeft(ed);
@@ -155,7 +163,7 @@ void DeleteToLineEnd(Editor& ed) {
 void DeleteLine(Editor& ed) {
   if (editing_refused(ed)) return;
   beep_once(ed);
-  delete_current_line(ed, true);
+  delete_line_or_refuse(ed, true);
   ed.doc.cursor_column = 1;
   send_message(ed, {.spoken = sj("ｷﾞｮｰｻ'ｸｼﾞｮ"), .beep = Beep::once_if_asked, .quiet_inside = true});
 }

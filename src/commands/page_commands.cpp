@@ -2,8 +2,11 @@
 
 #include "commands/handlers.h"
 #include "editor/editor.h"
+#include "editor/feedback.h"
+#include "editor/line_text.h"
 #include "editor/page_operations.h"
 #include "platform/cp932.h"
+#include "ui/confirm_page_range.h"
 #include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
@@ -81,7 +84,15 @@ void LineCountConversion(Editor& ed) {
         2);
     if (answer == -1) break;
     if (answer == 1) {
-      convert_lines_per_page(ed, n);
+      if (convert_lines_per_page(ed, n) == Conversion::complete) {
+        send_message(ed, {.spoken = sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"), .quiet_inside = true});
+      } else {
+        report(ed, {.spoken = sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                    .plain = sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
+                    .display = sj("正常に変換できませんでした。"),
+                    .hold = true,
+                    .quiet_inside = true});
+      }
       break;
     }
   }
@@ -89,8 +100,61 @@ void LineCountConversion(Editor& ed) {
 }
 
 void DeletePages(Editor& ed) {
+  if (ed.settings.ink_only_view) return;
+  if (confirm_page_range(ed, PageRangeKind::page_deletion) != 1) return;
   delete_pages(ed);
 }
+
+namespace {
+
+// Page numbers on the page-number lines from the current page on: written from the number
+// found at the cursor (`add`), or cut at the cursor column; after a question.
+void page_numbers(Editor& ed, bool add) {
+  DocumentState& doc = ed.doc;
+  EditState& edit = ed.edit;
+  if (ed.settings.ink_only_view || !ed.settings.page_lines_on) return;
+  if (!is_page_line(ed, doc.current_line_no)) {
+    refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ"),
+                .plain = sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ"),
+                .display = sj("頁行でのみ有効です")});
+    return;
+  }
+  const int page = static_cast<int>(page_of_current_line(ed));
+  Message question;
+  if (add) {
+    edit.next_page_number =
+        read_page_number(doc.current_line->text, doc.cursor_column - 1, edit.number_column);
+    if (edit.next_page_number < 0) {
+      refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"),
+                  .plain = sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
+                  .display = sj("自動頁番号付する数値が見つかりません")});
+      return;
+    }
+    const int column = edit.number_column + 1;
+    const long number = edit.next_page_number;
+    question = {.spoken = format_text(sj("%dﾍﾟ'ｰｼﾞ~ %d'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ %ld'ｦ ﾂｹﾏ*ｽ YN").c_str(), page,
+                                      column, number),
+                .display = format_text(
+                    sj("自動頁番号付 [%d]頁の[%d]マス目から 頁番号[%ld]を付けます").c_str(), page,
+                    column, number),
+                .quiet_inside = true};
+  } else {
+    edit.number_column = doc.cursor_column - 1;
+    question = {
+        .spoken =
+            format_text(sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰ ｻ'ｸｼﾞｮ~~%dﾍﾟ'ｰｼﾞ %d'ﾏｽｶﾗ ﾐｷﾞｦ~ｻ'ｸｼﾞｮ ｼﾏ*ｽ YN").c_str(),
+                        page, doc.cursor_column),
+        .display = format_text(sj("頁番号削除 [%d]頁の[%d]マス目から 右の文字を削除します").c_str(),
+                               page, doc.cursor_column),
+        .quiet_inside = true};
+  }
+  if (ask_question(ed, question, 2) != 1) return;
+  write_page_numbers(ed, add);
+  beep_if_asked(ed);
+}
+
+}  // namespace
+
 void PageNumbersAdd(Editor& ed) {
   page_numbers(ed, true);
 }

@@ -6,18 +6,12 @@
 #include "editor/cursor_moves.h"
 #include "editor/deleted_lines.h"
 #include "editor/editor.h"
-#include "editor/feedback.h"
 #include "editor/go_to_line.h"
 #include "editor/line_list.h"
 #include "editor/line_text.h"
 #include "editor/page_lines.h"
 #include "editor/page_store.h"
 #include "editor/redraw_seams.h"
-#include "platform/cp932.h"
-#include "ui/confirm_page_range.h"
-#include "ui/message_route.h"
-#include "ui/messages.h"
-#include "ui/prompt_keys.h"
 
 namespace tevo {
 namespace {
@@ -39,16 +33,11 @@ inline constexpr long kLargestPageNumber = 99999999;
 
 }  // namespace
 
-bool delete_current_line(Editor& ed, bool to_memory) {
+LineDeletion delete_current_line(Editor& ed, bool to_memory) {
   DocumentState& doc = ed.doc;
   LineRecord* const line = doc.current_line;
-  if (line == nullptr || line == doc.last_line || line == doc.first_line) return false;
-  if (on_page_line(ed)) {
-    refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ｻ'ｸｼﾞｮ ﾃﾞｷﾏｾ*ﾝ"),
-                .plain = sj("ﾍﾟｰｼﾞｷﾞｮｰ ｻｸｼﾞｮ ﾌｶ"),
-                .display = sj("頁行は削除できません")});
-    return false;
-  }
+  if (line == nullptr || line == doc.last_line || line == doc.first_line) return LineDeletion::kept;
+  if (on_page_line(ed)) return LineDeletion::page_line;
   doc.current_line = line->next;
   if (to_memory) {
     begin_deleted_group(ed);
@@ -65,12 +54,10 @@ bool delete_current_line(Editor& ed, bool to_memory) {
   ed.loop.redraw_may_stop = may_stop;
   doc.document_modified = true;
   page_line_step(ed, doc.current_line_no, StepDirection::up, false);
-  return true;
+  return LineDeletion::deleted;
 }
 
 void delete_pages(Editor& ed) {
-  if (ed.settings.ink_only_view) return;
-  if (confirm_page_range(ed, PageRangeKind::page_deletion) != 1) return;
   const long lines = ed.settings.lines_per_page;
   const long was = ed.doc.current_line_no;
   // Pages deleted up to the end need the new end line below; without room nothing goes.
@@ -84,53 +71,37 @@ void delete_pages(Editor& ed) {
   go_to_line(ed, was);
 }
 
-void call_back(Editor& ed) {
+Recall recall_pages(Editor& ed) {
   DocumentState& doc = ed.doc;
-  const auto nothing_to_recall = [&] {
-    send_message(ed, {.spoken = sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"),
-                      .plain = sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ"),
-                      .beep = Beep::twice_if_asked,
-                      .quiet_inside = true});
-    ed.loop.guide_refresh = false;
-  };
-  if (ed.store.deleted_lines == nullptr) return nothing_to_recall();
-
-  if (newest_group_is_whole_pages(ed)) {
-    const long page = page_of_current_line(ed);
-    const std::string spoken = format_text(sj("%d ﾍﾟｰｼﾞﾉ ﾏｴﾆ ﾖﾋﾞﾀﾞｼﾏｽ").c_str(), int(page));
-    send_message(ed, {.spoken = spoken, .plain = spoken, .quiet_inside = true});
-    const std::string question =
-        format_text(sj("頁呼び出し: %d 頁の前に呼び出します").c_str(), int(page));
-    if (ask_yes_no(ed, 2, question) != 1) return;
-    LineRecord* before = line_at(ed, (page - 1) * ed.settings.lines_per_page + 1);
-    if (before == nullptr) before = doc.last_line;
-    if (restore_deleted_group(ed, before) == nullptr) return nothing_to_recall();
-    // Pages recalled before the end line of a document of one line leave it at the next
-    // page's place: it becomes that page's page-number line, and a new end line follows.
-    page_end_upkeep(ed, true);
-    go_to_line(ed, doc.current_line_no);
-  } else {
-    if (on_page_line(ed)) {
-      send_message(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ"),
-                        .display = sj("頁行での呼び出しはできません"),
-                        .hold = true,
-                        .quiet_inside = true});
-      return;
-    }
-    // The end line the page-line upkeep may add must fit before anything moves.
-    if (!room_for_lines(ed, lines_for_insertion(ed) - 1)) return;
-    LineRecord* first = restore_deleted_group(ed, doc.current_line);
-    if (first == nullptr) return nothing_to_recall();
-    doc.current_line = first;
-    if (doc.cursor_row == 1) doc.top_line = first;
-    adjust_remembered_line(ed, true);
-    if (page_end_upkeep(ed, true) < 0) return;
-    shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
-    redraw_rows_from(ed, doc.cursor_row);
-  }
-  send_message(ed, {.spoken = sj("ﾌｯｶﾂ"), .quiet_inside = true});
+  if (ed.store.deleted_lines == nullptr) return Recall::nothing;
+  const long page = page_of_current_line(ed);
+  LineRecord* before = line_at(ed, (page - 1) * ed.settings.lines_per_page + 1);
+  if (before == nullptr) before = doc.last_line;
+  if (restore_deleted_group(ed, before) == nullptr) return Recall::nothing;
+  // Pages recalled before the end line of a document of one line leave it at the next
+  // page's place: it becomes that page's page-number line, and a new end line follows.
+  page_end_upkeep(ed, true);
+  go_to_line(ed, doc.current_line_no);
   doc.document_modified = true;
-  beep_if_asked(ed);
+  return Recall::recalled;
+}
+
+Recall recall_lines(Editor& ed) {
+  DocumentState& doc = ed.doc;
+  if (ed.store.deleted_lines == nullptr) return Recall::nothing;
+  if (on_page_line(ed)) return Recall::on_page_line;
+  // The end line the page-line upkeep may add must fit before anything moves.
+  if (!room_for_lines(ed, lines_for_insertion(ed) - 1)) return Recall::stopped;
+  LineRecord* first = restore_deleted_group(ed, doc.current_line);
+  if (first == nullptr) return Recall::nothing;
+  doc.current_line = first;
+  if (doc.cursor_row == 1) doc.top_line = first;
+  adjust_remembered_line(ed, true);
+  if (page_end_upkeep(ed, true) < 0) return Recall::stopped;
+  shift_page_lines(ed, doc.current_line, doc.current_line_no, true);
+  redraw_rows_from(ed, doc.cursor_row);
+  doc.document_modified = true;
+  return Recall::recalled;
 }
 
 long read_page_number(const char* text, int from, int& sign_column) {
@@ -157,47 +128,9 @@ long read_page_number(const char* text, int from, int& sign_column) {
   return number;
 }
 
-void page_numbers(Editor& ed, bool add) {
+void write_page_numbers(Editor& ed, bool add) {
   DocumentState& doc = ed.doc;
   EditState& edit = ed.edit;
-  if (ed.settings.ink_only_view || !ed.settings.page_lines_on) return;
-  if (!is_page_line(ed, doc.current_line_no)) {
-    refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ"),
-                .plain = sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ"),
-                .display = sj("頁行でのみ有効です")});
-    return;
-  }
-  const int page = static_cast<int>(page_of_current_line(ed));
-  if (add) {
-    edit.next_page_number =
-        read_page_number(doc.current_line->text, doc.cursor_column - 1, edit.number_column);
-    if (edit.next_page_number < 0) {
-      refuse(ed, {.spoken = sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾ*ﾝ"),
-                  .plain = sj("ﾍﾟｰｼﾞ ﾊﾞﾝｺﾞｰｶﾞ ﾐﾂｶﾘﾏｾﾝ"),
-                  .display = sj("自動頁番号付する数値が見つかりません")});
-      return;
-    }
-    const int column = edit.number_column + 1;
-    const long number = edit.next_page_number;
-    send_message(ed, {.spoken = format_text(sj("%dﾍﾟ'ｰｼﾞ~ %d'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ %ld'ｦ ﾂｹﾏ*ｽ YN").c_str(),
-                                            page, column, number),
-                      .quiet_inside = true});
-    const std::string question =
-        format_text(sj("自動頁番号付 [%d]頁の[%d]マス目から 頁番号[%ld]を付けます").c_str(), page,
-                    column, number);
-    if (ask_yes_no(ed, 2, question) != 1) return;
-  } else {
-    edit.number_column = doc.cursor_column - 1;
-    send_message(ed, {.spoken = format_text(
-                          sj("ﾍﾟｰｼﾞﾊﾞ'ﾝｺﾞｰ ｻ'ｸｼﾞｮ~~%dﾍﾟ'ｰｼﾞ %d'ﾏｽｶﾗ ﾐｷﾞｦ~ｻ'ｸｼﾞｮ ｼﾏ*ｽ YN").c_str(),
-                          page, doc.cursor_column),
-                      .quiet_inside = true});
-    const std::string question =
-        format_text(sj("頁番号削除 [%d]頁の[%d]マス目から 右の文字を削除します").c_str(), page,
-                    doc.cursor_column);
-    if (ask_yes_no(ed, 2, question) != 1) return;
-  }
-
   const int cells = ed.settings.cells_per_line;
   const int at = edit.number_column;
   long n = doc.current_line_no;
@@ -221,7 +154,6 @@ void page_numbers(Editor& ed, bool add) {
     store_trimmed(ed, text);
   }
   doc.document_modified = true;
-  beep_if_asked(ed);
   redraw_text_rows(ed);
 }
 
@@ -242,20 +174,14 @@ long conversion_growth(long count, long old_lines, long new_lines) {
   return total - (count - removed) - removed;
 }
 
-bool convert_lines_per_page(Editor& ed, int new_lines) {
+Conversion convert_lines_per_page(Editor& ed, int new_lines) {
   DocumentState& doc = ed.doc;
   const long old_lines = ed.settings.lines_per_page;
   bool complete = true;
   if (ed.settings.page_lines_on && doc.first_line != nullptr &&
       !room_for_lines(ed, conversion_growth(doc.line_count, old_lines, new_lines))) {
     // Stopping halfway would leave pages of both lengths: the document stays as it was.
-    send_message(ed, {.spoken = sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
-                      .plain = sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
-                      .display = sj("正常に変換できませんでした。"),
-                      .hold = true,
-                      .quiet_inside = true});
-    ReadFreshChar(ed);
-    return false;
+    return Conversion::no_room;
   }
   if (ed.settings.page_lines_on && doc.first_line != nullptr) {
     // The page-number lines of pages 2 and later go (never the end line).
@@ -280,22 +206,12 @@ bool convert_lines_per_page(Editor& ed, int new_lines) {
   } else {
     ed.settings.lines_per_page = new_lines;
   }
-  if (complete) {
-    send_message(ed, {.spoken = sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"), .quiet_inside = true});
-  } else {
-    send_message(ed, {.spoken = sj("ｾｲｼﾞｮｰﾆ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
-                      .plain = sj("ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝﾃﾞｼﾀ"),
-                      .display = sj("正常に変換できませんでした。"),
-                      .hold = true,
-                      .quiet_inside = true});
-    ReadFreshChar(ed);
-  }
   doc.lines_converted = true;
   doc.document_modified = true;
   doc.cursor_column = 1;
   go_to_line(ed, 1);
   redraw_text_rows(ed);
-  return complete;
+  return complete ? Conversion::complete : Conversion::incomplete;
 }
 
 }  // namespace tevo

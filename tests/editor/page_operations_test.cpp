@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "editor/page_store.h"
 #include "platform/cp932.h"
 #include "support/document_builder.h"
+#include "support/message_capture.h"
+#include "support/screen_dump.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -90,6 +93,99 @@ TEST(PageLines, CursorDownStepsOverAPageNumberLineAndDeletingOneIsRefused) {
   EXPECT_EQ(dump_document(t.ed), before);
   EXPECT_NE(screen_row(t, message_row(t.ed)).find(sj("頁行は削除できません")), std::string::npos);
   EXPECT_FALSE(t.ed.loop.guide_refresh);
+}
+
+// The page commands say what came of them and ask before they change whole pages: each case
+// with its spoken forms (in order), its plain forms and the start of the message line.
+TEST(PageLines, ThePageCommandsSayWhatHappenedAndAskFirst) {
+  struct Case {
+    const char* what;
+    void (*setup)(Editor&);
+    void (*command)(Editor&);
+    std::string_view keys;
+    std::vector<std::string> spoken, plain;
+    std::string display_start;  // UTF-8
+    int beeps;
+  } cases[] = {
+      {"nothing to recall",
+       [](Editor& ed) { put_cursor(ed, 5); },
+       LineMemoryRecall,
+       "",
+       {sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ")},
+       {sj("ﾌｯｶﾂ ﾃﾞｷﾏｾﾝ")},
+       "",
+       0},
+      {"recall onto a page-number line",
+       [](Editor& ed) {
+         copy_line_to_deleted(ed, line_at(ed, 5));
+         put_cursor(ed, 23);
+       },
+       LineMemoryRecall,
+       "",
+       {sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ")},
+       {},
+       "頁行での呼び出しはできません",
+       0},
+      {"lines recalled",
+       [](Editor& ed) {
+         copy_line_to_deleted(ed, line_at(ed, 5));
+         put_cursor(ed, 5);
+       },
+       LineMemoryRecall,
+       "",
+       {sj("ﾌｯｶﾂ")},
+       {},
+       "",
+       0},
+      {"pages recalled after the question",
+       [](Editor& ed) {
+         ed.doc.range_first_page = ed.doc.range_last_page = 2;
+         delete_pages(ed);
+         put_cursor(ed, 1, 1);
+       },
+       LineMemoryRecall,
+       "y",
+       {sj("1 ﾍﾟｰｼﾞﾉ ﾏｴﾆ ﾖﾋﾞﾀﾞｼﾏｽ"), sj("ﾌｯｶﾂ")},
+       {sj("1 ﾍﾟｰｼﾞﾉ ﾏｴﾆ ﾖﾋﾞﾀﾞｼﾏｽ")},
+       "頁呼び出し: 1 頁の前に呼び出します [Y/N]",
+       0},
+      {"page numbers off a page-number line",
+       [](Editor& ed) { put_cursor(ed, 5); },
+       PageNumbersAdd,
+       "",
+       {sj("ﾍﾟｰｼﾞｷﾞｮ'ｰﾃﾞ ﾉ*ﾐ ﾕｰｺｰﾃﾞ*ｽ")},
+       {sj("ﾍﾟｰｼﾞ ｷﾞｮｰﾃﾞ ﾉﾐ ﾕｰｺｰ")},
+       "頁行でのみ有効です",
+       3},
+      {"page numbers after the question",
+       [](Editor& ed) {
+         std::strcpy(ed.doc.first_line->text, "#A");
+         put_cursor(ed, 1, 1);
+       },
+       PageNumbersAdd,
+       "y",
+       {sj("1ﾍﾟ'ｰｼﾞ~ 1'ﾏｽ ｶﾗ ﾍﾟｰｼﾞ 1'ｦ ﾂｹﾏ*ｽ YN")},
+       {},
+       "自動頁番号付 [1]頁の[1]マス目から 頁番号[1]を付けます",
+       0},
+  };
+  for (const auto& c : cases) {
+    DocumentEditor t;
+    t.ed.settings.beep_on_messages = 0;
+    build_document(t.ed, paged_lines(60));
+    c.setup(t.ed);
+    test::MessageCapture capture(t.ed);
+    answer(t, c.keys);
+    t.ed.loop.guide_refresh = true;
+    c.command(t.ed);
+    EXPECT_EQ(capture.spoken, c.spoken) << c.what;
+    EXPECT_EQ(capture.plain, c.plain) << c.what;
+    const std::string line = test::screen_row(t.screen, message_row(t.ed));
+    EXPECT_EQ(line.substr(0, c.display_start.size()), c.display_start) << c.what << ": " << line;
+    EXPECT_EQ(t.speaker.beeps(), c.beeps) << c.what;
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u) << c.what;
+    EXPECT_EQ(document_problems(t.ed), "") << c.what;
+  }
 }
 
 // With 21 text lines and the end line, one line more puts the end line at page 2's
@@ -286,7 +382,7 @@ TEST(PageOperations, ConvertingLinesPerPageMovesThePageNumberLines) {
     DocumentEditor t;
     t.ed.settings.lines_per_page = c.from;
     build_document(t.ed, paged_lines(c.lines, c.from));
-    EXPECT_TRUE(convert_lines_per_page(t.ed, c.to));
+    EXPECT_EQ(convert_lines_per_page(t.ed, c.to), Conversion::complete);
     const Lines after = dump_document(t.ed);
     EXPECT_EQ(after.size(), c.size) << c.to;
     EXPECT_EQ(after[0], "P1");
@@ -302,16 +398,14 @@ TEST(PageOperations, AConversionWithoutRoomForItsPageNumberLinesChangesNothing) 
   DocumentEditor t;
   build_document(t.ed, paged_lines(66));  // 22 to 20 lines: three new page lines, two gone
   t.ed.doc.line_capacity = t.ed.doc.line_count;
-  t.keyboard.bios_key(0x1C, 0x0D, 1000).bios_key(0x1C, 0x0D, 1000);  // report, then message
+  t.keyboard.bios_key(0x1C, 0x0D, 1000);  // the message of the conversion that fits
   const Lines before = dump_document(t.ed);
-  EXPECT_FALSE(convert_lines_per_page(t.ed, 20));
+  EXPECT_EQ(convert_lines_per_page(t.ed, 20), Conversion::no_room);
   EXPECT_EQ(dump_document(t.ed), before);
   EXPECT_EQ(t.ed.settings.lines_per_page, 22);
   EXPECT_FALSE(t.ed.doc.lines_converted);
-  EXPECT_NE(screen_row(t, message_row(t.ed)).find(sj("正常に変換できませんでした。")),
-            std::string::npos);
   t.ed.doc.line_capacity += 1;  // room for exactly the one line more
-  EXPECT_TRUE(convert_lines_per_page(t.ed, 20));
+  EXPECT_EQ(convert_lines_per_page(t.ed, 20), Conversion::complete);
   EXPECT_EQ(t.ed.doc.line_count, 67 + 1);
 }
 
@@ -320,7 +414,7 @@ TEST(PageOperations, ConvertingWithoutPageNumberLinesKeepsEveryLine) {
   t.ed.settings.page_lines_on = 0;
   build_document(t.ed, paged_lines(50));
   const Lines before = dump_document(t.ed);
-  EXPECT_TRUE(convert_lines_per_page(t.ed, 20));
+  EXPECT_EQ(convert_lines_per_page(t.ed, 20), Conversion::complete);
   EXPECT_EQ(dump_document(t.ed), before);
   EXPECT_EQ(t.ed.settings.lines_per_page, 20);
 }
