@@ -47,6 +47,10 @@ constexpr bool semi_voiceable(uint8_t code) {
   return code >= 0xCA && code <= 0xCE;
 }
 
+// What the cells before make of the next kana: its voiced or semi-voiced form after the sign, or
+// digits after the number sign until a cell that is no part of a number.
+enum class KanaState : uint8_t { plain, voiced, semi_voiced, number };
+
 // Text bytes a line may fill, leaving room for the end mark and the NUL.
 constexpr int kTextLimit = KanaLineResult::kBufferSize - 3;
 
@@ -67,6 +71,50 @@ class Reader {
     plain_ = !g2_ && !ink_;
     cells_per_line_ = settings.cells_per_line;
     free_ = cells_per_line_;
+  }
+
+  using Rule = void (Reader::*)();
+  struct CellRule {
+    char cell;
+    Rule rule;
+  };
+  // The cells read by a rule of their own, beside the reading codes.
+  static constexpr std::array<CellRule, 26> cell_rules() {
+    return {{
+        {' ', &Reader::blank},
+        {'6', &Reader::exclamation},
+        {'#', &Reader::number_sign},
+        {'8', &Reader::foreign_quote},
+        {'7', &Reader::parenthesis},
+        {';', &Reader::foreign_letter_sign},
+        {'3', &Reader::dash_mark},
+        {'5', &Reader::greater_or_prefix},
+        {'^', &Reader::prefix},
+        {'@', &Reader::prefix},
+        {'.', &Reader::prefix},
+        {'4', &Reader::prefix},
+        {'_', &Reader::special_prefix},
+        {'2', &Reader::brace_mark},
+        {'-', &Reader::hook_mark},
+        {'9', &Reader::wo_mark},
+        {'1', &Reader::small_tsu},
+        {'[', &Reader::ko_mark},
+        {'/', &Reader::ya_mark},
+        {'\'', &Reader::wa_mark},
+        {'0', &Reader::n_mark},
+        {'"', &Reader::voiced_sign},
+        {',', &Reader::semi_voiced_sign},
+        {'&', &Reader::ampersand},
+        {'W', &Reader::w_cell},
+        {'R', &Reader::r_cell},
+    }};
+  }
+  // The rule of each cell 20h..5Fh.
+  static constexpr std::array<Rule, 64> rule_by_cell() {
+    std::array<Rule, 64> table{};
+    table.fill(&Reader::read_generic);
+    for (const CellRule& r : cell_rules()) table[static_cast<size_t>(r.cell - 0x20)] = r.rule;
+    return table;
   }
 
   void run() {
@@ -96,7 +144,7 @@ class Reader {
   }
   bool word_start() const { return written_ == 0 || prev() == ' ' || word_start_; }
   bool letters() const { return c_.letter_mode || c_.foreign_passage; }
-  bool numbers() const { return kana_state_ == 3; }
+  bool numbers() const { return kana_state_ == KanaState::number; }
   void consume(int n) { i_ += n; }
 
   // ---- output ----
@@ -199,17 +247,19 @@ class Reader {
       c_.foreign_passage = c_.letter_mode = c_.english_word = false;
     }
     word_start_ = false;
-    int voicing = kana_state_ == 1 || kana_state_ == 2 ? kana_state_ : 0;
-    if (kana_state_ == 0) capital_letter_ = false;
-    if (kana_state_ != 3) kana_state_ = 0;
-    if (voicing != 0 && !g2_ && kana::is_kana_unit(u)) {
+    const KanaState voicing = kana_state_;
+    if (kana_state_ == KanaState::plain) capital_letter_ = false;
+    if (kana_state_ != KanaState::number) kana_state_ = KanaState::plain;
+    const bool voiced = voicing == KanaState::voiced;
+    if ((voiced || voicing == KanaState::semi_voiced) && !g2_ && kana::is_kana_unit(u)) {
       if (set_.cellwise_kana) {
         unit(u);
-        symbol(voicing == 1 ? Sym::kVoicedMark : Sym::kSemiVoicedMark);
+        symbol(voiced ? Sym::kVoicedMark : Sym::kSemiVoicedMark);
         return;
       }
-      if (voicing == 1 ? voiceable(code) : semi_voiceable(code))
-        u = static_cast<uint16_t>(u + voicing);
+      // The voiced form is the unit after the kana, the semi-voiced one the unit after that.
+      if (voiced ? voiceable(code) : semi_voiceable(code))
+        u = static_cast<uint16_t>(u + (voiced ? 1 : 2));
     }
     if (u == units_.full_width[0] && set_.grid() != CellGrid::off) u = kana::braille_unit(' ');
     unit(u);
@@ -219,8 +269,8 @@ class Reader {
   void generic_unit(uint16_t u) {
     if (kana::is_kana_unit(u)) c_.foreign_passage = c_.letter_mode = c_.english_word = false;
     word_start_ = false;
-    if (kana_state_ == 0) capital_letter_ = false;
-    if (kana_state_ != 3) kana_state_ = 0;
+    if (kana_state_ == KanaState::plain) capital_letter_ = false;
+    if (kana_state_ != KanaState::number) kana_state_ = KanaState::plain;
     unit(u);
   }
 
@@ -251,7 +301,7 @@ class Reader {
       unit(u[0]);
       unit(u[1]);
     }
-    kana_state_ = 0;
+    kana_state_ = KanaState::plain;
     consume(1);
   }
   bool try_pair() {
@@ -262,7 +312,7 @@ class Reader {
   }
 
   // ---- the voiced and semi-voiced signs before a kana ----
-  void voice(int state) {
+  void voice(KanaState state) {
     if (c_.letter_mode) {  // the next cell reads as a letter
       sign();
       return;
@@ -289,11 +339,11 @@ class Reader {
   // ---- the main loop ----
   void read_cell() {
     uint8_t x0 = at(0);
-    if (numbers() && !in_set(x0, kana::kNumberCells)) kana_state_ = 0;
+    if (numbers() && !in_set(x0, kana::kNumberCells)) kana_state_ = KanaState::plain;
     if (c_.letter_mode && !g2_ && !c_.foreign_passage && (x0 == '@' || x0 == '.') && greek())
       return;
     if (numbers() && number_mark()) return;
-    read_by_code(reading_code(x0));
+    read_by_rule();
   }
 
   bool greek() {
@@ -313,113 +363,74 @@ class Reader {
       case '3':
         if (x1 == '3' && x2 == '#') {
           doubled_symbol(Sym::kEquals);
-          kana_state_ = 0;
+          kana_state_ = KanaState::plain;
           return true;
         }
         symbol(Sym::kColon);
         return true;
       case '4':
         symbol(Sym::kPoint);
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return true;
       case '1':
         if (is_digit_cell(x1) && !g2_) {
           symbol(Sym::kPoint);
           return true;
         }
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return false;
       case '5':
       case '9':
       case '*':
         if (x1 == '#') symbol(x0 == '5' ? Sym::kPlus : x0 == '9' ? Sym::kMinus : Sym::kTimes);
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return x1 == '#';
       case '/':
         if (x1 == '/' && x2 == '#') {
           doubled_symbol(Sym::kDivide);
-          kana_state_ = 0;
+          kana_state_ = KanaState::plain;
           return true;
         }
         if (x1 == '#') symbol(Sym::kSlash);
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return x1 == '#';
       case '\'':
         if (is_digit_cell(x1) && is_digit_cell(x2) && is_digit_cell(at(3))) {
           symbol(Sym::kComma);
           return true;
         }
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return false;
       default:
         return false;
     }
   }
 
-  void read_by_code(uint8_t code) {
-    uint8_t x0 = at(0);
-    bool kana_code = code >= 0xA1;
-    switch (x0) {
-      case ' ':
-        return blank();
-      case '6':
-        return exclamation();
-      case '#':
-        return number_sign();
-      case '8':
-        return foreign_quote();
-      case '7':
-        return parenthesis();
-      case ';':
-        return foreign_letter_sign();
-      case '3':
-        return dash_mark();
-      case '5':
-        if (at(1) == '5') {
-          sign_and_symbol(Sym::kGreater);
-          return;
-        }
-        return prefix();
-      case '^':
-      case '@':
-      case '.':
-      case '4':
-        return prefix();
-      case '_':
-        return special_prefix();
-      case '2':
-        return brace_mark();
-      case '-':
-        return hook_mark();
-      case '9':
-        return wo_mark();
-      case '1':
-        return small_tsu();
-      case '[':
-        return ko_mark();
-      case '/':
-        return ya_mark();
-      case '\'':
-        return wa_mark();
-      case '0':
-        return n_mark();
-      case '"':
-        return voiced_sign();
-      case ',':
-        return semi_voiced_sign();
-      case '&':
-        return (next_is(1, "XY")) ? literal_run(2) : generic(code);
-      case 'W':
-        if (kana_code && (next_is(1, "==R") || next_is(1, "RWR"))) return literal_run(3);
-        return generic(code);
-      case 'R':
-        if (kana_code && (next_is(1, "WRW") || next_is(1, "33W") || next_is(1, "O[W"))) {
-          return literal_run(3);
-        }
-        return generic(code);
-      default:
-        return generic(code);
+  // Reads the cell by its own rule (see cell_rules); every other cell by its reading code.
+  void read_by_rule();
+  void read_generic() { generic(reading_code(at(0))); }
+  // ‹55› is ＞; ‹5› alone a prefix.
+  void greater_or_prefix() {
+    if (at(1) == '5') return sign_and_symbol(Sym::kGreater);
+    prefix();
+  }
+  // Cell sequences that have no reading and stay braille.
+  void ampersand() {
+    if (next_is(1, "XY")) return literal_run(2);
+    read_generic();
+  }
+  void w_cell() {
+    if (reading_code(at(0)) >= 0xA1 && (next_is(1, "==R") || next_is(1, "RWR"))) {
+      return literal_run(3);
     }
+    read_generic();
+  }
+  void r_cell() {
+    if (reading_code(at(0)) >= 0xA1 &&
+        (next_is(1, "WRW") || next_is(1, "33W") || next_is(1, "O[W"))) {
+      return literal_run(3);
+    }
+    read_generic();
   }
 
   void blank() {
@@ -432,7 +443,7 @@ class Reader {
     }
     capital_letter_ = capital_word_ = square_flag_ = false;
     if (!g2_ && blank_or_end(at(1))) c_.letter_mode = false;
-    kana_state_ = 0;
+    kana_state_ = KanaState::plain;
     generic(' ', false);
   }
 
@@ -454,7 +465,7 @@ class Reader {
     }
     if (numbers() && is_digit_cell(x1)) return symbol(Sym::kIdeoComma);
     if (is_digit_cell(x1) || x1 == '\'') {
-      kana_state_ = 3;
+      kana_state_ = KanaState::number;
       if (!g2_ && !je_) c_.letter_mode = c_.foreign_passage = false;
       sign();
       if (x1 == '\'') {
@@ -592,7 +603,7 @@ class Reader {
       capital_letter_ = capital_word_ = false;
       if (!blank_or_end(x1)) {
         bool after_number = numbers();
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         if ((ws || after_number) && !c_.foreign_passage) {
           sign();
           c_.letter_mode = c_.english_word = true;
@@ -602,7 +613,7 @@ class Reader {
         }
         return;
       }
-      kana_state_ = 0;
+      kana_state_ = KanaState::plain;
       if (letters()) return generic(',', false);
       if (!ws) return generic_symbol(Sym::kIdeoComma);
       return marked_literal();
@@ -611,7 +622,7 @@ class Reader {
     if (!blank_or_end(x1) || numbers() || c_.letter_mode) {
       c_.letter_mode = true;
       capital_letter_ = capital_word_ = false;
-      kana_state_ = 0;
+      kana_state_ = KanaState::plain;
       sign();
       return;
     }
@@ -689,7 +700,7 @@ class Reader {
     uint8_t x1 = at(1);
     if (numbers()) {
       if (blank_or_end(x1) || x1 == '-') {
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
       } else if (x1 == '#') {
         symbol(Sym::kUnderscore);
         consume(1);
@@ -699,7 +710,7 @@ class Reader {
         return generic_symbol(Sym::kUnderscore);
       } else if (is_digit_cell(x1) || x1 == '\'') {
         sign();
-        kana_state_ = 0;
+        kana_state_ = KanaState::plain;
         return;
       }
     }
@@ -878,7 +889,7 @@ class Reader {
       end_letters_if_plain();
       return literal_run(1);
     }
-    if (in_set(x1, kana::kVoicedCells)) return voice(1);
+    if (in_set(x1, kana::kVoicedCells)) return voice(KanaState::voiced);
     if (x1 == '"' || x1 == ';' || x1 == '4' || blank_or_end(x1)) {
       return generic(0xA5, false);  // ・
     }
@@ -888,7 +899,7 @@ class Reader {
   void semi_voiced_sign() {
     uint8_t x1 = at(1), x2 = at(2), p = prev();
     bool was_number = numbers();
-    if (was_number) kana_state_ = 0;
+    if (was_number) kana_state_ = KanaState::plain;
     bool ws = word_start();
     if (je_ || g2_) {
       if (c_.passage_mark_open && x1 == '-' && x2 == '2') {
@@ -921,7 +932,7 @@ class Reader {
       return;
     }
     if (!letters()) {
-      if (in_set(x1, kana::kSemiVoicedCells)) return voice(2);
+      if (in_set(x1, kana::kSemiVoicedCells)) return voice(KanaState::semi_voiced);
       marked_literal();
       if (!blank_or_end(x1)) {
         consume(1);
@@ -974,13 +985,19 @@ class Reader {
   int free_ = 0;
   int written_ = 0;
   // Reset for every line.
-  int kana_state_ = 0;  // 1 voiced, 2 semi-voiced, 3 number mode
+  KanaState kana_state_ = KanaState::plain;
   bool capital_letter_ = false, capital_word_ = false;
   bool word_start_ = true;
   bool mark_next_ = false;
   bool square_flag_ = false;
   bool replaced_ = false;
 };
+
+constexpr std::array<Reader::Rule, 64> kRuleByCell = Reader::rule_by_cell();
+
+void Reader::read_by_rule() {
+  (this->*kRuleByCell[static_cast<size_t>(at(0) - 0x20)])();
+}
 
 }  // namespace
 
