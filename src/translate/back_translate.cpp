@@ -58,19 +58,19 @@ class Reader {
  public:
   Reader(const Settings& settings, TranslateState& state, std::string_view line)
       : units_(kana::kana_units()),
-        set_(settings),
-        ts_(state),
-        c_(state.carry),
-        out_(state.result) {
+        settings_(settings),
+        state_(state),
+        carry_(state.carry),
+        result_(state.result) {
     size_t n = 0;
     while (n < line.size() && is_cell(static_cast<uint8_t>(line[n]))) ++n;
     line_ = line.substr(0, n);
-    je_ = is_japanese_english(settings.view());
-    ink_ = is_ink_only(settings.translation_mode());  // braille_kana reads as mixed
-    g2_ = settings.grade2() != Grade2Mode::off;
-    plain_ = !g2_ && !ink_;
+    japanese_english_ = is_japanese_english(settings.view());
+    ink_only_ = is_ink_only(settings.translation_mode());  // braille_kana reads as mixed
+    grade2_ = settings.grade2() != Grade2Mode::off;
+    plain_kana_ = !grade2_ && !ink_only_;
     cells_per_line_ = settings.cells_per_line;
-    free_ = cells_per_line_;
+    free_cells_ = cells_per_line_;
   }
 
   using Rule = void (Reader::*)();
@@ -118,11 +118,11 @@ class Reader {
   }
 
   void run() {
-    out_ = KanaLineResult{};
-    if (!je_ && !g2_) c_.letter_mode = false;
-    if (g2_) c_.letter_mode = true;
-    for (i_ = 0; i_ < static_cast<int>(line_.size()); ++i_) {
-      replaced_ = false;
+    result_ = KanaLineResult{};
+    if (!japanese_english_ && !grade2_) carry_.letter_mode = false;
+    if (grade2_) carry_.letter_mode = true;
+    for (position_ = 0; position_ < static_cast<int>(line_.size()); ++position_) {
+      sign_replaced_ = false;
       read_cell();
     }
     finish_line();
@@ -131,51 +131,51 @@ class Reader {
  private:
   // ---- looking at the line ----
   uint8_t at(int k) const {
-    int j = i_ + k;
+    int j = position_ + k;
     if (j < 0 || j >= static_cast<int>(line_.size())) return 0;
     return static_cast<uint8_t>(line_[j]);
   }
-  uint8_t prev() const { return at(-1); }
+  uint8_t previous_cell() const { return at(-1); }
   bool next_is(int from, std::string_view cells) const {
     for (size_t k = 0; k < cells.size(); ++k) {
       if (at(from + static_cast<int>(k)) != static_cast<uint8_t>(cells[k])) return false;
     }
     return true;
   }
-  bool word_start() const { return written_ == 0 || prev() == ' ' || word_start_; }
-  bool letters() const { return c_.letter_mode || c_.foreign_passage; }
+  bool word_start() const { return units_written_ == 0 || previous_cell() == ' ' || word_start_; }
+  bool letters() const { return carry_.letter_mode || carry_.foreign_passage; }
   bool numbers() const { return kana_state_ == KanaState::number; }
-  void consume(int n) { i_ += n; }
+  void consume(int n) { position_ += n; }
 
   // ---- output ----
-  uint8_t attr_bits() const {
+  uint8_t attribute_bits() const {
     uint8_t a = 0;
-    if (c_.letter_mode || c_.english_word || c_.foreign_passage) a |= kAttrLetter;
+    if (carry_.letter_mode || carry_.english_word || carry_.foreign_passage) a |= kAttrLetter;
     if (numbers()) a |= kAttrNumber;
     return a;
   }
-  void put_attr(uint8_t a) {
-    if (out_.attribute_count < KanaLineResult::kBufferSize) {
-      out_.cell_attributes[out_.attribute_count++] = a;
+  void put_attribute(uint8_t a) {
+    if (result_.attribute_count < KanaLineResult::kBufferSize) {
+      result_.cell_attributes[result_.attribute_count++] = a;
     }
   }
   void put_text(uint16_t u) {
-    if (out_.text_length + 2 > kTextLimit) return;
-    out_.kana_text_buffer[out_.text_length++] = static_cast<char>(u >> 8);
-    out_.kana_text_buffer[out_.text_length++] = static_cast<char>(u & 0xFF);
-    ++written_;
-    --free_;
+    if (result_.text_length + 2 > kTextLimit) return;
+    result_.kana_text_buffer[result_.text_length++] = static_cast<char>(u >> 8);
+    result_.kana_text_buffer[result_.text_length++] = static_cast<char>(u & 0xFF);
+    ++units_written_;
+    --free_cells_;
   }
   // A ［ written for the foreign-letter sign stands in for the sign itself.
   bool take_replaced() {
-    if (!replaced_) return false;
-    replaced_ = false;
+    if (!sign_replaced_) return false;
+    sign_replaced_ = false;
     return true;
   }
   void unit(uint16_t u, uint8_t extra = 0) {
     if (take_replaced()) return;
     put_text(u);
-    put_attr(attr_bits() | extra);
+    put_attribute(attribute_bits() | extra);
   }
   void symbol(Sym s) { unit(units_.symbol[static_cast<int>(s)]); }
   // A symbol written out for each of two cells that read as one pair.
@@ -187,11 +187,11 @@ class Reader {
   void cell_unit(uint8_t cell, bool literal) {
     if (take_replaced()) return;
     uint8_t extra = 0;
-    if (literal && mark_next_) extra = kAttrUnreadable;
-    if (literal) mark_next_ = false;
-    if (g2_ && cell != ',') capital_letter_ = capital_word_ = false;
-    if (literal || !ink_) put_text(kana::braille_unit(cell));
-    put_attr(attr_bits() | extra);
+    if (literal && mark_next_unreadable_) extra = kAttrUnreadable;
+    if (literal) mark_next_unreadable_ = false;
+    if (grade2_ && cell != ',') capital_letter_ = capital_word_ = false;
+    if (literal || !ink_only_) put_text(kana::braille_unit(cell));
+    put_attribute(attribute_bits() | extra);
   }
   void indicator(uint8_t cell) { cell_unit(cell, false); }
   void sign() { indicator(at(0)); }
@@ -204,20 +204,20 @@ class Reader {
   void literal(uint8_t cell) { cell_unit(cell, true); }
   void literal_cell() { literal(at(0)); }
   void marked_literal() {
-    mark_next_ = true;
+    mark_next_unreadable_ = true;
     literal_cell();
   }
   void literal_run(int n, bool marked = false) {
-    bool mark = marked || mark_next_;
+    bool mark = marked || mark_next_unreadable_;
     for (int k = 0; k <= n; ++k) {
-      mark_next_ = mark;
+      mark_next_unreadable_ = mark;
       literal(at(k));
     }
-    mark_next_ = false;
+    mark_next_unreadable_ = false;
     consume(n);
   }
   void end_letters_if_plain() {
-    if (plain_) c_.letter_mode = false;
+    if (plain_kana_) carry_.letter_mode = false;
   }
   uint16_t unit_for_code(uint8_t code) const {
     if (code >= 0xA1 && code <= 0xDF) return units_.hiragana[code - 0xA1];
@@ -227,7 +227,7 @@ class Reader {
 
   // The general output of one reading code for the current cell.
   void generic(uint8_t code, bool from_cell = true) {
-    if (c_.letter_mode && kNonLetterCode[code]) {
+    if (carry_.letter_mode && kNonLetterCode[code]) {
       capital_letter_ = false;
       literal_cell();
       return;
@@ -240,19 +240,19 @@ class Reader {
     }
     uint16_t u = unit_for_code(code);
     if (kana::is_kana_unit(u)) {
-      if (g2_ && letters()) {
+      if (grade2_ && letters()) {
         literal_cell();
         return;
       }
-      c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+      carry_.foreign_passage = carry_.letter_mode = carry_.english_word = false;
     }
     word_start_ = false;
     const KanaState voicing = kana_state_;
     if (kana_state_ == KanaState::plain) capital_letter_ = false;
     if (kana_state_ != KanaState::number) kana_state_ = KanaState::plain;
     const bool voiced = voicing == KanaState::voiced;
-    if ((voiced || voicing == KanaState::semi_voiced) && !g2_ && kana::is_kana_unit(u)) {
-      if (set_.cellwise_kana) {
+    if ((voiced || voicing == KanaState::semi_voiced) && !grade2_ && kana::is_kana_unit(u)) {
+      if (settings_.cellwise_kana) {
         unit(u);
         symbol(voiced ? Sym::kVoicedMark : Sym::kSemiVoicedMark);
         return;
@@ -261,13 +261,14 @@ class Reader {
       if (voiced ? voiceable(code) : semi_voiceable(code))
         u = static_cast<uint16_t>(u + (voiced ? 1 : 2));
     }
-    if (u == units_.full_width[0] && set_.grid() != CellGrid::off) u = kana::braille_unit(' ');
+    if (u == units_.full_width[0] && settings_.grid() != CellGrid::off) u = kana::braille_unit(' ');
     unit(u);
   }
   void generic_symbol(Sym s) { generic_unit(units_.symbol[static_cast<int>(s)]); }
   // The general output of a unit chosen by a rule (no reading code behind it).
   void generic_unit(uint16_t u) {
-    if (kana::is_kana_unit(u)) c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+    if (kana::is_kana_unit(u))
+      carry_.foreign_passage = carry_.letter_mode = carry_.english_word = false;
     word_start_ = false;
     if (kana_state_ == KanaState::plain) capital_letter_ = false;
     if (kana_state_ != KanaState::number) kana_state_ = KanaState::plain;
@@ -277,13 +278,13 @@ class Reader {
   // ---- combinations of a prefix and a kana ----
   int combination(uint8_t prefix, uint8_t next_cell) const {
     if (!is_cell(next_cell)) return -1;
-    if (g2_ && letters() && je_) return -1;
+    if (grade2_ && letters() && japanese_english_) return -1;
     uint8_t code = kana::kReadingCodes[next_cell - 0x20];
     for (int k = 0; k < kana::kCombinationCount; ++k) {
       const auto& comb = kana::kCombinations[k];
       if (static_cast<uint8_t>(comb.prefix) != prefix) continue;
       if (kana::reading_code_of(comb.kana) != code) continue;
-      if (prefix == '"' && code == 0xB3 && set_.cellwise_kana)
+      if (prefix == '"' && code == 0xB3 && settings_.cellwise_kana)
         return -1;  // ウ with the voiced sign
       return k;
     }
@@ -294,10 +295,11 @@ class Reader {
     word_start_ = false;
     if (u[1] == 0) {
       indicator(at(0));
-      if (kana::is_kana_unit(u[0])) c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+      if (kana::is_kana_unit(u[0]))
+        carry_.foreign_passage = carry_.letter_mode = carry_.english_word = false;
       unit(u[0]);
     } else {
-      c_.foreign_passage = c_.letter_mode = c_.english_word = false;
+      carry_.foreign_passage = carry_.letter_mode = carry_.english_word = false;
       unit(u[0]);
       unit(u[1]);
     }
@@ -313,7 +315,7 @@ class Reader {
 
   // ---- the voiced and semi-voiced signs before a kana ----
   void voice(KanaState state) {
-    if (c_.letter_mode) {  // the next cell reads as a letter
+    if (carry_.letter_mode) {  // the next cell reads as a letter
       sign();
       return;
     }
@@ -321,7 +323,7 @@ class Reader {
     // In a foreign passage a letter cell after the sign still reads as a letter, and only a kana
     // takes the mark beside it.
     uint8_t next = reading_code(at(1));
-    if (!set_.cellwise_kana || g2_ || next < 0xA1) {
+    if (!settings_.cellwise_kana || grade2_ || next < 0xA1) {
       sign();
       return;
     }
@@ -340,7 +342,8 @@ class Reader {
   void read_cell() {
     uint8_t x0 = at(0);
     if (numbers() && !in_set(x0, kana::kNumberCells)) kana_state_ = KanaState::plain;
-    if (c_.letter_mode && !g2_ && !c_.foreign_passage && (x0 == '@' || x0 == '.') && greek())
+    if (carry_.letter_mode && !grade2_ && !carry_.foreign_passage && (x0 == '@' || x0 == '.') &&
+        greek())
       return;
     if (numbers() && number_mark()) return;
     read_by_rule();
@@ -373,7 +376,7 @@ class Reader {
         kana_state_ = KanaState::plain;
         return true;
       case '1':
-        if (is_digit_cell(x1) && !g2_) {
+        if (is_digit_cell(x1) && !grade2_) {
           symbol(Sym::kPoint);
           return true;
         }
@@ -434,22 +437,22 @@ class Reader {
   }
 
   void blank() {
-    if (!g2_) {
-      if (je_) {
-        if (c_.english_word) c_.english_word = c_.letter_mode = false;
+    if (!grade2_) {
+      if (japanese_english_) {
+        if (carry_.english_word) carry_.english_word = carry_.letter_mode = false;
       } else {
-        c_.letter_mode = false;
+        carry_.letter_mode = false;
       }
     }
-    capital_letter_ = capital_word_ = square_flag_ = false;
-    if (!g2_ && blank_or_end(at(1))) c_.letter_mode = false;
+    capital_letter_ = capital_word_ = square_open_ = false;
+    if (!grade2_ && blank_or_end(at(1))) carry_.letter_mode = false;
     kana_state_ = KanaState::plain;
     generic(' ', false);
   }
 
   void exclamation() {
-    if (g2_ && word_start()) return literal_cell();
-    if (je_ && !g2_ && at(1) != '4') c_.letter_mode = false;
+    if (grade2_ && word_start()) return literal_cell();
+    if (japanese_english_ && !grade2_ && at(1) != '4') carry_.letter_mode = false;
     generic('!', false);
   }
 
@@ -466,7 +469,7 @@ class Reader {
     if (numbers() && is_digit_cell(x1)) return symbol(Sym::kIdeoComma);
     if (is_digit_cell(x1) || x1 == '\'') {
       kana_state_ = KanaState::number;
-      if (!g2_ && !je_) c_.letter_mode = c_.foreign_passage = false;
+      if (!grade2_ && !japanese_english_) carry_.letter_mode = carry_.foreign_passage = false;
       sign();
       if (x1 == '\'') {
         consume(1);
@@ -479,75 +482,75 @@ class Reader {
 
   void foreign_quote() {
     uint8_t x1 = at(1);
-    if (g2_ && word_start() && blank_or_end(x1)) return literal_cell();
-    if (!c_.foreign_passage && word_start() && x1 != ' ') {
+    if (grade2_ && word_start() && blank_or_end(x1)) return literal_cell();
+    if (!carry_.foreign_passage && word_start() && x1 != ' ') {
       literal_cell();
-      c_.foreign_passage = true;
-      c_.english_quote_open = false;
+      carry_.foreign_passage = true;
+      carry_.english_quote_open = false;
       return;
     }
     if (!letters()) return marked_literal();
     if (x1 == '0' || x1 == '4' || blank_or_end(x1)) {
-      if (je_ && !g2_ && x1 != '4') c_.letter_mode = false;
+      if (japanese_english_ && !grade2_ && x1 != '4') carry_.letter_mode = false;
       return generic('?', false);
     }
-    if (c_.english_quote_open) return marked_literal();
+    if (carry_.english_quote_open) return marked_literal();
     symbol(Sym::kOpenQuote);
-    c_.english_quote_open = true;
+    carry_.english_quote_open = true;
   }
 
   void parenthesis() {
     uint8_t x1 = at(1);
-    if (g2_ || letters()) {
-      if (c_.paren_after_capital && x1 == '\'') {
-        c_.paren_after_capital = false;
+    if (grade2_ || letters()) {
+      if (carry_.paren_after_capital && x1 == '\'') {
+        carry_.paren_after_capital = false;
         sign();
         consume(1);
         indicator(at(0));
         return;
       }
     }
-    if (g2_ && !word_start() && x1 != ' ' && x1 != 0) return literal_cell();
+    if (grade2_ && !word_start() && x1 != ' ' && x1 != 0) return literal_cell();
     if (next_is(1, "G7")) return literal_run(2);
     if (x1 == '7') return literal_run(1);
-    if (x1 == '1' && (ts_.reading_aloud || c_.tortoise_open)) {
-      c_.tortoise_open = !c_.tortoise_open;
+    if (x1 == '1' && (state_.reading_aloud || carry_.tortoise_open)) {
+      carry_.tortoise_open = !carry_.tortoise_open;
       sign_and_symbol(Sym::kCloseTortoise);
       return;
     }
-    if (x1 == '2' && (ts_.reading_aloud || c_.double_angle_open)) {
-      c_.double_angle_open = !c_.double_angle_open;
+    if (x1 == '2' && (state_.reading_aloud || carry_.double_angle_open)) {
+      carry_.double_angle_open = !carry_.double_angle_open;
       sign_and_symbol(Sym::kCloseDoubleAngle);
       return;
     }
     bool ws = word_start();
-    if (c_.paren_open && prev() != '-' && ws) c_.paren_open = false;
-    if (!c_.paren_open && x1 != ' ') {
-      c_.paren_open = true;
+    if (carry_.paren_open && previous_cell() != '-' && ws) carry_.paren_open = false;
+    if (!carry_.paren_open && x1 != ' ') {
+      carry_.paren_open = true;
       word_start_ = true;
-      if (!g2_) c_.letter_mode = false;
+      if (!grade2_) carry_.letter_mode = false;
       symbol(Sym::kOpenParen);
       return;
     }
-    if (ws || (!ts_.reading_aloud && !c_.paren_open)) return marked_literal();
-    c_.paren_open = false;
+    if (ws || (!state_.reading_aloud && !carry_.paren_open)) return marked_literal();
+    carry_.paren_open = false;
     word_start_ = x1 != '-';
-    if (!g2_) c_.letter_mode = false;
+    if (!grade2_) carry_.letter_mode = false;
     symbol(Sym::kCloseParen);
   }
 
   // The word after the foreign-letter sign ends in ‹2› (a square bracket closes there).
   bool word_closes_square() const {
     int k = 1;
-    while (at(k) != 0 && at(k) != ' ' && !(je_ && at(k) == '1')) ++k;
+    while (at(k) != 0 && at(k) != ' ' && !(japanese_english_ && at(k) == '1')) ++k;
     if (k < 3 || at(k - 1) != '2') return false;
     return !in_set(at(k - 2), ",-7");
   }
 
   void foreign_letter_sign() {
     uint8_t x1 = at(1), x2 = at(2);
-    if (je_ && !c_.passage_mark_open && x1 == '-' && x2 == '\'') {
-      c_.passage_mark_open = true;
+    if (japanese_english_ && !carry_.passage_mark_open && x1 == '-' && x2 == '\'') {
+      carry_.passage_mark_open = true;
       word_start_ = true;
       sign();
       indicator(at(1));
@@ -559,18 +562,18 @@ class Reader {
       word_start_ = true;
       end_letters_if_plain();
       if (x2 == '-') {
-        c_.braille_bracket_open[2] = true;
+        carry_.braille_bracket_open[2] = true;
         return literal_run(2);
       }
-      c_.double_hook_open = true;
+      carry_.double_hook_open = true;
       symbol(Sym::kOpenDoubleHook);
       consume(1);
       indicator(at(0));
       return;
     }
-    if (x1 == '\'' || (x1 == '7' && !c_.double_angle_open)) {
+    if (x1 == '\'' || (x1 == '7' && !carry_.double_angle_open)) {
       bool angle = x1 == '\'';
-      (angle ? c_.angle_open : c_.double_angle_open) = true;
+      (angle ? carry_.angle_open : carry_.double_angle_open) = true;
       word_start_ = true;
       end_letters_if_plain();
       symbol(angle ? Sym::kOpenAngle : Sym::kOpenDoubleAngle);
@@ -584,10 +587,10 @@ class Reader {
       indicator(at(0));
       return;
     }
-    if ((i_ == 0 || prev() == ' ') && word_closes_square()) {
+    if ((position_ == 0 || previous_cell() == ' ') && word_closes_square()) {
       symbol(Sym::kOpenSquare);
-      square_flag_ = true;
-      replaced_ = true;
+      square_open_ = true;
+      sign_replaced_ = true;
     }
     bool ws = word_start();
     Sym sym = Sym::kCount;
@@ -599,16 +602,16 @@ class Reader {
       sign_and_symbol(sym);
       return;
     }
-    if (je_ || g2_) {
+    if (japanese_english_ || grade2_) {
       capital_letter_ = capital_word_ = false;
       if (!blank_or_end(x1)) {
         bool after_number = numbers();
         kana_state_ = KanaState::plain;
-        if ((ws || after_number) && !c_.foreign_passage) {
+        if ((ws || after_number) && !carry_.foreign_passage) {
           sign();
-          c_.letter_mode = c_.english_word = true;
+          carry_.letter_mode = carry_.english_word = true;
         } else {
-          c_.letter_mode = true;
+          carry_.letter_mode = true;
           literal_cell();
         }
         return;
@@ -618,9 +621,10 @@ class Reader {
       if (!ws) return generic_symbol(Sym::kIdeoComma);
       return marked_literal();
     }
-    if (prev() != ' ' && i_ > 0 && blank_or_end(x1)) return generic_symbol(Sym::kIdeoComma);
-    if (!blank_or_end(x1) || numbers() || c_.letter_mode) {
-      c_.letter_mode = true;
+    if (previous_cell() != ' ' && position_ > 0 && blank_or_end(x1))
+      return generic_symbol(Sym::kIdeoComma);
+    if (!blank_or_end(x1) || numbers() || carry_.letter_mode) {
+      carry_.letter_mode = true;
       capital_letter_ = capital_word_ = false;
       kana_state_ = KanaState::plain;
       sign();
@@ -630,7 +634,7 @@ class Reader {
   }
 
   void dash_mark() {
-    if (g2_ && word_start()) return literal_cell();
+    if (grade2_ && word_start()) return literal_cell();
     if (next_is(1, "[XO3")) return literal_run(4);
     word_start_ = false;
     if (word_start() && next_is(1, "3O") && blank_or_end(at(3))) {
@@ -654,13 +658,13 @@ class Reader {
     uint8_t x0 = at(0);
     if (letters()) {
       if (x0 != '4') {
-        if (x0 == '5' && je_ && !g2_) c_.letter_mode = false;
-        if (x0 == '.' && word_start() && (je_ || g2_)) word_start_ = true;
+        if (x0 == '5' && japanese_english_ && !grade2_) carry_.letter_mode = false;
+        if (x0 == '.' && word_start() && (japanese_english_ || grade2_)) word_start_ = true;
         return marked_literal();
       }
-      if (g2_ && word_start()) return literal_cell();
-      if (je_ && !g2_ && !is_upper(at(1))) c_.letter_mode = false;
-      c_.english_quote_open = false;
+      if (grade2_ && word_start()) return literal_cell();
+      if (japanese_english_ && !grade2_ && !is_upper(at(1))) carry_.letter_mode = false;
+      carry_.english_quote_open = false;
       return generic('.', false);
     }
     if (try_pair()) return;
@@ -670,7 +674,7 @@ class Reader {
   }
 
   void special_prefix() {
-    if (!(g2_ && word_start())) {
+    if (!(grade2_ && word_start())) {
       if (try_pair()) return;
       if (next_is(1, "XXL")) return literal_run(3);
       if (next_is(1, "=L")) return literal_run(2);
@@ -681,15 +685,15 @@ class Reader {
         }
         if (blank_or_end(at(1))) return symbol(Sym::kSlash);
       }
-      mark_next_ = true;
+      mark_next_unreadable_ = true;
     }
     literal_cell();
   }
 
   void brace_mark() {
-    if (g2_ && word_start()) return literal_cell();
-    if (square_flag_ && (je_ || blank_or_end(at(1)))) {
-      square_flag_ = false;
+    if (grade2_ && word_start()) return literal_cell();
+    if (square_open_ && (japanese_english_ || blank_or_end(at(1)))) {
+      square_open_ = false;
       return symbol(Sym::kCloseSquare);
     }
     if (letters()) return generic(';', false);
@@ -706,7 +710,7 @@ class Reader {
         consume(1);
         indicator(at(0));
         return;
-      } else if (is_digit_cell(x1) && (je_ || g2_)) {
+      } else if (is_digit_cell(x1) && (japanese_english_ || grade2_)) {
         return generic_symbol(Sym::kUnderscore);
       } else if (is_digit_cell(x1) || x1 == '\'') {
         sign();
@@ -714,7 +718,7 @@ class Reader {
         return;
       }
     }
-    auto& brackets = c_.braille_bracket_open;
+    auto& brackets = carry_.braille_bracket_open;
     if (next_is(1, "-2") && brackets[2]) {
       brackets[2] = false;
       return literal_run(2);
@@ -727,41 +731,41 @@ class Reader {
       brackets[0] = false;
       return literal_run(1);
     }
-    if (c_.double_hook_open && x1 == '2') {
-      c_.double_hook_open = false;
+    if (carry_.double_hook_open && x1 == '2') {
+      carry_.double_hook_open = false;
       sign_and_symbol(Sym::kCloseDoubleHook);
       return;
     }
     if (x1 == '-') {
       word_start_ = false;
-      Sym s = c_.letter_mode ? Sym::kDash : Sym::kWave;
+      Sym s = carry_.letter_mode ? Sym::kDash : Sym::kWave;
       doubled_symbol(s);
-      if (je_ && !g2_ && blank_or_end(at(1))) c_.letter_mode = false;
+      if (japanese_english_ && !grade2_ && blank_or_end(at(1))) carry_.letter_mode = false;
       return;
     }
-    if (c_.letter_mode) {
-      if (g2_ && word_start()) return literal_cell();
-      if (je_ || g2_) {
+    if (carry_.letter_mode) {
+      if (grade2_ && word_start()) return literal_cell();
+      if (japanese_english_ || grade2_) {
         capital_word_ = false;
       } else {
-        c_.letter_mode = false;
+        carry_.letter_mode = false;
       }
       // An open 「 closes before a blank and at the line end alike.
-      if (!c_.hook_open || !blank_or_end(x1)) return generic_symbol(Sym::kMinus);
+      if (!carry_.hook_open || !blank_or_end(x1)) return generic_symbol(Sym::kMinus);
     }
     bool ws = word_start();
-    if (c_.hook_open && ws && prev() != '7') c_.hook_open = false;
-    if (!c_.hook_open && ws) {
-      c_.hook_open = true;
+    if (carry_.hook_open && ws && previous_cell() != '7') carry_.hook_open = false;
+    if (!carry_.hook_open && ws) {
+      carry_.hook_open = true;
       word_start_ = true;
       return symbol(Sym::kOpenHook);
     }
-    if (c_.hook_open && !ws) {
-      c_.hook_open = false;
+    if (carry_.hook_open && !ws) {
+      carry_.hook_open = false;
       word_start_ = true;
       return symbol(Sym::kCloseHook);
     }
-    if (je_ && letters() && is_upper(x1)) return generic_symbol(Sym::kMinus);
+    if (japanese_english_ && letters() && is_upper(x1)) return generic_symbol(Sym::kMinus);
     marked_literal();
   }
 
@@ -776,7 +780,7 @@ class Reader {
 
   void small_tsu() {
     word_start_ = false;
-    if (g2_) {
+    if (grade2_) {
       if (word_start()) return literal_cell();
       return generic(',', false);
     }
@@ -792,7 +796,7 @@ class Reader {
       consume(1);
       return;
     }
-    if (prev() == '1') return symbol(Sym::kTwoDots);
+    if (previous_cell() == '1') return symbol(Sym::kTwoDots);
     generic(kana::kReadingCodes['1' - 0x20]);
   }
 
@@ -825,12 +829,12 @@ class Reader {
 
   void ya_mark() {
     capital_letter_ = capital_word_ = false;
-    if (letters() && !g2_) return generic('/', false);
+    if (letters() && !grade2_) return generic('/', false);
     generic(kana::kReadingCodes['/' - 0x20]);
   }
 
   void wa_mark() {
-    if (g2_) {
+    if (grade2_) {
       if (!blank_or_end(at(1))) return generic('\'', false);
       return literal_cell();
     }
@@ -845,21 +849,21 @@ class Reader {
 
   void n_mark() {
     if (!letters()) return generic(kana::kReadingCodes['0' - 0x20]);
-    if (c_.english_quote_open) {
-      c_.english_quote_open = false;
+    if (carry_.english_quote_open) {
+      carry_.english_quote_open = false;
       return symbol(Sym::kCloseQuote);
     }
-    if (c_.quote_after_capital && at(1) == '\'') {
-      c_.quote_after_capital = false;
+    if (carry_.quote_after_capital && at(1) == '\'') {
+      carry_.quote_after_capital = false;
       sign();
       consume(1);
       indicator(at(0));
       return;
     }
-    if (c_.foreign_passage) {
+    if (carry_.foreign_passage) {
       literal_cell();
-      c_.foreign_passage = false;
-      if (je_ && !g2_) c_.letter_mode = false;
+      carry_.foreign_passage = false;
+      if (japanese_english_ && !grade2_) carry_.letter_mode = false;
       return;
     }
     generic(kana::kReadingCodes['0' - 0x20]);
@@ -869,9 +873,9 @@ class Reader {
     uint8_t x1 = at(1), x2 = at(2);
     if (try_pair()) return;
     if (x1 == ')') return literal_run(1);
-    auto& brackets = c_.braille_bracket_open;
-    if (x1 == '7' && !c_.tortoise_open) {
-      c_.tortoise_open = true;
+    auto& brackets = carry_.braille_bracket_open;
+    if (x1 == '7' && !carry_.tortoise_open) {
+      carry_.tortoise_open = true;
       word_start_ = true;
       end_letters_if_plain();
       symbol(Sym::kOpenTortoise);
@@ -897,24 +901,24 @@ class Reader {
   }
 
   void semi_voiced_sign() {
-    uint8_t x1 = at(1), x2 = at(2), p = prev();
+    uint8_t x1 = at(1), x2 = at(2), p = previous_cell();
     bool was_number = numbers();
     if (was_number) kana_state_ = KanaState::plain;
     bool ws = word_start();
-    if (je_ || g2_) {
-      if (c_.passage_mark_open && x1 == '-' && x2 == '2') {
-        c_.passage_mark_open = false;
+    if (japanese_english_ || grade2_) {
+      if (carry_.passage_mark_open && x1 == '-' && x2 == '2') {
+        carry_.passage_mark_open = false;
         sign();
         indicator(at(1));
         indicator(at(2));
         consume(2);
         return;
       }
-      if (x1 == '7') c_.paren_after_capital = true;
-      if (x1 == '8') c_.quote_after_capital = true;
-      if (g2_) {
+      if (x1 == '7') carry_.paren_after_capital = true;
+      if (x1 == '8') carry_.quote_after_capital = true;
+      if (grade2_) {
         if (ws || in_set(p, ";,8.") || was_number) {
-          c_.letter_mode = true;
+          carry_.letter_mode = true;
           if (x1 == '8' || x1 == '7') {
             sign();
             consume(1);
@@ -923,11 +927,11 @@ class Reader {
           }
         }
       } else if ((ws || in_set(p, ";,84")) && (is_upper(x1) || x1 == ',')) {
-        if (!(in_set(x1, "UVX") && !letters())) c_.letter_mode = true;
+        if (!(in_set(x1, "UVX") && !letters())) carry_.letter_mode = true;
       }
     }
-    if (x1 == '2' && (ts_.reading_aloud || c_.angle_open)) {
-      c_.angle_open = false;
+    if (x1 == '2' && (state_.reading_aloud || carry_.angle_open)) {
+      carry_.angle_open = false;
       sign_and_symbol(Sym::kCloseAngle);
       return;
     }
@@ -948,49 +952,51 @@ class Reader {
       return;
     }
     sign();
-    capital_letter_ = !(g2_ && !ws && !in_set(p, "84") && !was_number);
+    capital_letter_ = !(grade2_ && !ws && !in_set(p, "84") && !was_number);
   }
 
   void finish_line() {
     const auto& u = units_;
-    out_.free_count = free_ > 0 ? free_ : 0;
-    if (!leaves_out_line_end_fill(ts_.output_purpose)) {
-      uint16_t fill = set_.grid() == CellGrid::whole_line ? kana::braille_unit(' ')
-                      : set_.no_underline ? u.symbol[static_cast<int>(Sym::kIdeoSpace)]
-                                          : u.full_width['_' - 0x20];
-      while (free_ > 0 && out_.text_length + 2 <= kTextLimit) {
+    result_.free_count = free_cells_ > 0 ? free_cells_ : 0;
+    if (!leaves_out_line_end_fill(state_.output_purpose)) {
+      uint16_t fill = settings_.grid() == CellGrid::whole_line ? kana::braille_unit(' ')
+                      : settings_.no_underline ? u.symbol[static_cast<int>(Sym::kIdeoSpace)]
+                                               : u.full_width['_' - 0x20];
+      while (free_cells_ > 0 && result_.text_length + 2 <= kTextLimit) {
         put_text(fill);
-        put_attr(0);
-        ++out_.fill_count;
+        put_attribute(0);
+        ++result_.fill_count;
       }
     }
-    if (!ts_.no_end_marker) {
-      uint16_t mark = ts_.line_end_mark != 0 ? ts_.line_end_mark
-                                             : u.symbol[static_cast<int>(Sym::kOpenDiamond)];
-      out_.kana_text_buffer[out_.text_length++] = static_cast<char>(mark >> 8);
-      out_.kana_text_buffer[out_.text_length++] = static_cast<char>(mark & 0xFF);
+    if (!state_.no_end_marker) {
+      uint16_t mark = state_.line_end_mark != 0 ? state_.line_end_mark
+                                                : u.symbol[static_cast<int>(Sym::kOpenDiamond)];
+      result_.kana_text_buffer[result_.text_length++] = static_cast<char>(mark >> 8);
+      result_.kana_text_buffer[result_.text_length++] = static_cast<char>(mark & 0xFF);
     }
-    out_.kana_text_buffer[out_.text_length] = '\0';
+    result_.kana_text_buffer[result_.text_length] = '\0';
   }
 
   const kana::KanaUnits& units_;
-  const Settings& set_;
-  TranslateState& ts_;
-  BackTranslateCarry& c_;
-  KanaLineResult& out_;
-  std::string_view line_;
-  int i_ = 0;
-  bool je_ = false, ink_ = false, g2_ = false, plain_ = false;
+  const Settings& settings_;
+  TranslateState& state_;
+  BackTranslateCarry& carry_;
+  KanaLineResult& result_;
+  std::string_view line_;  // the cells of the line, up to the first byte that is no cell
+  int position_ = 0;       // the cell being read
+  // The reading the settings ask for: a Japanese-English view, ink print only, grade 2, or
+  // none of the last two (where letters end with the punctuation after them).
+  bool japanese_english_ = false, ink_only_ = false, grade2_ = false, plain_kana_ = false;
   int cells_per_line_ = 0;
-  int free_ = 0;
-  int written_ = 0;
+  int free_cells_ = 0;     // cells of the line's width not yet written
+  int units_written_ = 0;  // text units written so far
   // Reset for every line.
   KanaState kana_state_ = KanaState::plain;
   bool capital_letter_ = false, capital_word_ = false;
   bool word_start_ = true;
-  bool mark_next_ = false;
-  bool square_flag_ = false;
-  bool replaced_ = false;
+  bool mark_next_unreadable_ = false;  // the next literal cell is unreadable where it stands
+  bool square_open_ = false;           // a ［ was written for the foreign-letter sign
+  bool sign_replaced_ = false;         // ... and stands in for the sign itself
 };
 
 constexpr std::array<Reader::Rule, 64> kRuleByCell = Reader::rule_by_cell();
