@@ -149,12 +149,12 @@
   X(131, WriteOut, BUILT) \
   X(132, FileDelete, BUILT) \
   X(133, Catalog, PENDING) \
-  X(134, InputModeToggle, PENDING) \
-  X(135, KanaRomajiToggle, PENDING) \
-  X(136, InputModeCycle, PENDING) \
+  X(134, InputModeToggle, BUILT) \
+  X(135, KanaRomajiToggle, BUILT) \
+  X(136, InputModeCycle, BUILT) \
   X(137, LineCountConversion, BUILT) \
   X(138, Help, PENDING) \
-  X(139, InputLevelCycle, PENDING) \
+  X(139, InputLevelCycle, BUILT) \
   X(140, Nothing140, BUILT) \
   X(141, ModeMenu1, PENDING) \
   X(142, ModeMenu2, PENDING) \

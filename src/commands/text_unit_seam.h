@@ -7,13 +7,14 @@ namespace tevo {
 
 struct Editor;
 
-// Text input: typed kana or romaji turned into braille. It is not built yet; until it is,
-// these are seams: text input reads as six-key input and a text unit places nothing.
+// The editing loop's two entries into text input (translate/text_input_*.cpp): typed romaji,
+// kana and letters become braille cells with their indicators.
 
-// Reads one text unit (or a command number with kind 0).
+// Reads one text unit: a cell with the kind that says how to place it (translate/text_input.h,
+// unit_class), or a command number with kind 0.
 InputResult read_text_unit(Editor& ed);
-// Places one unit of text input (a cell or modifier with its kind; kind 7 is a short-text call
-// by cell).
+// Places one unit (a cell or a modifier with its kind; kind 7, also from six-key input, is a
+// short-text call by cell).
 void place_text_unit(Editor& ed, uint16_t value, int kind);
 
 }  // namespace tevo

@@ -14,6 +14,7 @@
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "speech/speech_state.h"
+#include "translate/text_input_state.h"
 #include "translate/translate_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/prompt_state.h"
@@ -37,6 +38,7 @@ struct Editor {
   ScreenState screen;
   PromptState prompt;
   TranslateState translate;
+  TextInputState text_input;
   FileState files;
   CatalogRecord catalog;
   FilerState filer;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "translate/kana_tables.h"
+#include "translate/half_width.h"
 
 // The data of the kana-to-braille writer, written in UTF-8 (half-width katakana for the kana);
 // the byte tables are built from these forms at compile time.
@@ -160,23 +160,9 @@ inline constexpr char kLetterSign = ';';
 inline constexpr int kStartLimit = 78;
 inline constexpr int kMaxCells = 79;
 
-// The single bytes of a text of ASCII and half-width kana (at most 3 characters).
-struct Bytes {
-  std::array<uint8_t, 3> b{};
-  int n = 0;
-};
+using Bytes = PackedBytes<3>;
 constexpr Bytes bytes_of(std::string_view s) {
-  Bytes out;
-  for (size_t k = 0; k < s.size() && out.n < 3;) {
-    if (static_cast<uint8_t>(s[k]) == 0xEF && k + 3 <= s.size()) {
-      out.b[out.n++] = kana::reading_code_of(s.substr(k, 3));
-      k += 3;
-    } else {
-      out.b[out.n++] = static_cast<uint8_t>(s[k]);
-      k += 1;
-    }
-  }
-  return out;
+  return pack_half_width<3>(s);
 }
 
 struct ByteEntry {

@@ -20,8 +20,10 @@ struct InputResult {
   int kind = 0;
 };
 
-// Waits for one key and returns its key code (two-key sequences completed).
+// Waits for one key and returns its key code (two-key sequences completed). In text input it
+// returns kInputMethodTextWaiting instead when no key but an input method's text is waiting.
 uint16_t ReadKeyCode(Editor& ed);
+inline constexpr uint16_t kInputMethodTextWaiting = 0xFFFF;
 // The editing loop's reader: six-key input or text input by `text_input`.
 InputResult ReadInput(Editor& ed);
 // One chord (a cell) or one command key.

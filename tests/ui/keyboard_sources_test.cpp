@@ -369,7 +369,9 @@ TEST(KeyboardSources, TextInputGivesTheTerminalItsPlainKeysBack) {
   const std::string pushed = "\x1b[>15u", popped = "\x1b[<u";
   ASSERT_EQ(te.written.substr(te.written.size() - pushed.size()), pushed);
   te.t.ed.settings.text_input = 1;
-  te.term.send_at(0, "Y");  // without the protocol the terminal sends the character alone
+  // Without the protocol the terminal sends the plain sequence of the key (text input reads
+  // letters as text, so the key is an arrow).
+  te.term.send_at(0, "\x1b[A");
   te.term.start_script();
   EXPECT_EQ(te.read(), command(cmd::CursorUp));
   EXPECT_EQ(te.written.substr(te.written.size() - popped.size()), popped);

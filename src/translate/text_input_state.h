@@ -1,0 +1,23 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tevo {
+
+// The text-input translator's state between keys. The buffers live for one unit; the carried
+// key lives into the next unit only.
+struct TextInputState {
+  std::array<uint8_t, 4> typed_key{};      // the keys of the unit being composed, NUL-padded
+  std::array<uint8_t, 4> typed_kana{};     // the reading of the last record found
+  std::array<uint8_t, 9> pending_cells{};  // cells of the unit still to come, NUL-terminated
+  uint8_t carried_key = 0;                 // a key that starts the next unit (0: none)
+  // The half-width units of the input method's text still to be read, in order.
+  std::string input_method_units;
+  // The unit came from the input method: it is kana or a letter already, never romaji.
+  bool unit_from_text = false;
+  // An indicator was put after the unit's first cell: its other cells go before it.
+  bool indicator_after = false;
+};
+
+}  // namespace tevo

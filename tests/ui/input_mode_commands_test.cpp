@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/handlers.h"
+#include "support/document_builder.h"
+#include "support/screen_dump.h"
+
+namespace tevo {
+namespace {
+
+struct Mode {
+  int text_input;
+  int romaji;
+  int level;
+};
+
+// The status line's input letter (T six-key, R romaji, K kana) and the letter after it (the
+// layout's, or the level).
+std::string status_input(test::DocumentEditor& t) {
+  return test::screen_cells(t.screen, 0, 14, 2);
+}
+
+TEST(InputModeCommands, StepThroughTheModesAndShowThem) {
+  const struct {
+    void (*command)(Editor&);
+    Mode before;
+    Mode after;
+    const char* status;
+  } cases[] = {
+      {InputModeToggle, {0, 2, 2}, {1, 2, 2}, "R2"},
+      {InputModeToggle, {1, 1, 2}, {0, 1, 2}, "Tf"},
+      {KanaRomajiToggle, {1, 2, 2}, {1, 1, 2}, "K2"},
+      {KanaRomajiToggle, {1, 1, 3}, {1, 2, 3}, "R3"},
+      {KanaRomajiToggle, {0, 2, 2}, {0, 2, 2}, "  "},  // only in text input: nothing happens
+      {InputModeCycle, {0, 1, 1}, {1, 2, 1}, "R1"},
+      {InputModeCycle, {1, 2, 1}, {1, 1, 1}, "K1"},
+      {InputModeCycle, {1, 1, 1}, {0, 1, 1}, "Tf"},
+      {InputLevelCycle, {1, 2, 0}, {1, 2, 1}, "R1"},
+      {InputLevelCycle, {1, 2, 3}, {1, 2, 0}, "R0"},
+      {InputLevelCycle, {1, 2, 9}, {1, 2, 0}, "R0"},  // a damaged level starts again at 0
+  };
+  for (const auto& c : cases) {
+    test::DocumentEditor t;
+    test::build_document(t.ed, {" "});
+    Settings& s = t.ed.settings;
+    s.text_input = c.before.text_input;
+    s.text_input_romaji = c.before.romaji;
+    s.text_input_level = c.before.level;
+    c.command(t.ed);
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(s.text_input, c.after.text_input);
+    EXPECT_EQ(s.text_input_romaji, c.after.romaji);
+    EXPECT_EQ(s.text_input_level, c.after.level);
+    EXPECT_EQ(status_input(t), c.status);
+  }
+}
+
+}  // namespace
+}  // namespace tevo
