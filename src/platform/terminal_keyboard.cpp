@@ -85,7 +85,8 @@ void TerminalKeyboard::idle() {
 
 bool TerminalKeyboard::pump(int timeout_ms) {
   uint64_t now = clock_.now_ms();
-  if (auto due = decoder_.deadline()) {
+  for (auto due : {decoder_.deadline(), repeat_wait_deadline()}) {
+    if (!due) continue;
     const int until = *due > now ? int(*due - now) : 0;
     if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
   }
@@ -116,7 +117,9 @@ bool TerminalKeyboard::pump(int timeout_ms) {
     happened = true;
   }
   decoder_.expire(now, events_);
+  end_repeat_wait(now);
   for (const auto& e : events_) handle(e, now);
+  end_repeat_wait(now);
   let_in(now);
   return happened || !events_.empty();
 }
@@ -137,8 +140,9 @@ void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
   }
   auto m = map_key_event(event, options_.key_map);
   if (!m) return;
-  // In the order they came, behind the chords the reader has not taken yet.
-  pending_.push_back(Pending{std::move(*m), now_ms, batch_});
+  // In the order they came, behind the chords the reader has not taken yet (and the key that
+  // waits to be told from a repeat).
+  offer(Pending{std::move(*m), now_ms, batch_});
 }
 
 BiosKey TerminalKeyboard::read() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -121,6 +122,17 @@ class TerminalKeyboard : public Keyboard {
     scan_flushed,  // ... and is; a wait, or the next look, comes
     scan_waited,   // it waited after emptying the buffer; the next look comes
   };
+  // Auto-repeat of held-time keys (terminal_repeats.cpp). Such a terminal sends a held key's
+  // repeats as presses, faster than anyone types. A chord key that was in the last chord and
+  // comes within kRepeatWindowMs of it waits up to kRepeatWaitMs: the same key again in that
+  // time is the key held, and it and its repeats are dropped until they stop for kRepeatGapMs;
+  // else it goes in when the wait ends (or another key comes), so that a cell typed twice on
+  // purpose is typed twice.
+  static constexpr uint64_t kRepeatWaitMs = 100, kRepeatGapMs = 120, kRepeatWindowMs = 2000;
+  void offer(Pending p);
+  // Lets the waiting key in once its wait is over at `now_ms` (UINT64_MAX: whatever the time).
+  void end_repeat_wait(uint64_t now_ms);
+  std::optional<uint64_t> repeat_wait_deadline() const;
   // Lets waiting events into the buffer and the matrix as far as the present chord goes.
   void let_in(uint64_t now_ms);
   // Every waiting event, chord or not (the terminal stops reporting releases).
@@ -165,6 +177,12 @@ class TerminalKeyboard : public Keyboard {
   bool kitty_reply_ = false, attributes_reply_ = false;
   bool closed_ = false;  // the terminal's input has ended
   std::vector<PcKeyEvent> events_;
+
+  std::vector<Pending> suspect_;  // a chord key that may be the last chord's repeat
+  uint64_t suspect_until_ = 0;
+  std::bitset<128> chord_scans_, last_chord_scans_, repeating_;
+  uint64_t chord_last_ms_ = 0, last_chord_end_ms_ = 0, repeat_last_ms_ = 0;
+  bool chord_open_ = false;
 
   std::deque<Pending> pending_;
   bool holding_ = false;  // the present chord is complete: what follows waits in pending_
