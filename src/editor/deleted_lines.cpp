@@ -151,7 +151,7 @@ void clear_deleted(Editor& ed) {
   ed.doc.deleted_count = 0;
 }
 
-int rewidth_deleted(Editor& ed) {
+bool rewidth_deleted(Editor& ed) {
   const int cells = ed.settings.cells_per_line;
   LineRecord* newer = nullptr;
   for (LineRecord* line = ed.store.deleted_lines; line != nullptr; line = line->prev) {
@@ -174,9 +174,9 @@ int rewidth_deleted(Editor& ed) {
       --ed.doc.deleted_count;
       line = older;
     }
-    return -1;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace tevo

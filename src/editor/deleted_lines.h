@@ -32,8 +32,8 @@ bool newest_group_is_whole_pages(const Editor& ed);
 // Frees every entry.
 void clear_deleted(Editor& ed);
 // After cells_per_line changed: every entry gets a cell slot of the new width, text cut to the
-// new width. Answers 1, or -1 when a slot could not be had: that entry and all older ones are
+// new width. Answers false when a slot could not be had: that entry and all older ones are
 // then dropped, so no entry of the old width remains.
-int rewidth_deleted(Editor& ed);
+bool rewidth_deleted(Editor& ed);
 
 }  // namespace tevo

@@ -35,13 +35,13 @@ std::optional<HeaderNumbers> parse_data_file_header(std::string_view line) {
   return h;
 }
 
-int check_data_file_header(Editor& ed, std::string_view line) {
+bool check_data_file_header(Editor& ed, std::string_view line) {
   const auto h = parse_data_file_header(line);
-  if (!h) return 0;
+  if (!h) return false;
   ed.settings.lines_per_page = h->lines_per_page;
   ed.settings.cells_per_line = h->cells_per_line;
   ed.doc.page_count = h->page_count;
-  return 1;
+  return true;
 }
 
 std::string format_data_file_header(const CatalogRecord& catalog, long page_count,

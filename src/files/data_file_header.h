@@ -25,8 +25,9 @@ struct HeaderNumbers {
 // nothing when it is no valid header.
 std::optional<HeaderNumbers> parse_data_file_header(std::string_view line);
 // The same for the callers that read headers of other files: on success the document's
-// lines_per_page, cells_per_line and page_count take the header's numbers. Answers 1 or 0.
-int check_data_file_header(Editor& ed, std::string_view line);
+// lines_per_page, cells_per_line and page_count take the header's numbers. Answers whether the
+// header was valid.
+bool check_data_file_header(Editor& ed, std::string_view line);
 
 // The 514 bytes of a header.
 std::string format_data_file_header(const CatalogRecord& catalog, long page_count,

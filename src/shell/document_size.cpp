@@ -19,19 +19,19 @@ constexpr int kFieldColumn = 23;  // from 1, inside the brackets of the question
 
 }  // namespace
 
-int parse_document_size(Editor& ed, std::string_view text) {
+bool parse_document_size(Editor& ed, std::string_view text) {
   long value = read_decimal(text);
   long cells = value / 100;
   long lines = value % 100;
   // Both are checked before either is stored, so a refused size leaves the old one whole.
-  if (cells < kMinCells || cells > kMaxCells || lines < kMinLines) return 0;
+  if (cells < kMinCells || cells > kMaxCells || lines < kMinLines) return false;
   ed.settings.new_cells_per_line = static_cast<int>(cells);
   ed.settings.new_lines_per_page = static_cast<int>(lines);
   if (ed.shell.starting_up) ed.shell.size_prompt_default = std::string(text.substr(0, 4));
-  return 1;
+  return true;
 }
 
-int ask_new_document_size(Editor& ed) {
+bool ask_new_document_size(Editor& ed) {
   Settings& s = ed.settings;
   const bool beeps = s.beep_on_messages != 0;
   std::string text = ed.shell.size_prompt_default;
@@ -49,12 +49,12 @@ int ask_new_document_size(Editor& ed) {
     if (key == kKeyEsc) {
       // Nothing was stored: a size is only taken whole.
       if (beeps) beep_twice(ed);
-      return 0;
+      return false;
     }
     if (key != kKeyReturn) continue;
     if (parse_document_size(ed, text)) {
       if (beeps) beep_twice(ed);
-      return 1;
+      return true;
     }
     ask_question(ed,
                  {.spoken = format_text(sj("%s ﾜ~ ﾊ'ﾝｲｦ ｺｴﾃ ｲﾏ*ｽ").c_str(), text.c_str()),

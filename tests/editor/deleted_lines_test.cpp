@@ -148,7 +148,7 @@ TEST(DeletedLines, RewidthCutsTheTextsAndKeepsTheOrder) {
   delete_lines_from(t.ed, t.ed.doc.first_line);
   t.ed.settings.cells_per_line = 10;
   compute_capacity(t.ed);
-  EXPECT_EQ(rewidth_deleted(t.ed), 1);
+  EXPECT_TRUE(rewidth_deleted(t.ed));
   EXPECT_EQ(dump_deleted(t.ed), (Lines{"ABCDEFGHIJ", "AB", "ABCDEFGHIJ"}));
   for (int i = 0; i < t.ed.store.block_count; ++i) EXPECT_NE(t.ed.store.blocks[i].role, 32) << i;
   build_document(t.ed, {});
@@ -164,7 +164,7 @@ TEST(DeletedLines, RewidthThatCannotCompleteLeavesNoEntryOfTheOldWidth) {
   release_spare_blocks(t.ed);  // no block is left for a new width
   t.ed.settings.cells_per_line = 40;
   compute_capacity(t.ed);
-  EXPECT_EQ(rewidth_deleted(t.ed), -1);
+  EXPECT_FALSE(rewidth_deleted(t.ed));
   EXPECT_EQ(t.ed.doc.deleted_count, 0);
   EXPECT_EQ(t.ed.store.deleted_lines, nullptr);
   long used = 0;
