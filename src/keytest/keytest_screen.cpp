@@ -62,7 +62,13 @@ void draw_keytest(platform::TextScreen& screen, const KeytestView& v) {
   screen.cursor_visible = false;
   screen.put(0, 0, sj("TEVO キーボードテスト"), yellow);
   screen.put(1, 0, source_text(v), white);
-  if (!v.problem.empty()) screen.put(2, 0, utf8_to_cp932(v.problem).value_or("?"), white);
+  if (!v.problem.empty()) {
+    screen.put(2, 0, utf8_to_cp932(v.problem).value_or("?"), white);
+  } else if (v.source == platform::MatrixSource::hold_time) {
+    screen.put(2, 0,
+               sj("正確な和音には kitty プロトコルの端末 (kitty, foot, WezTerm) か --evdev を使う"),
+               white);
+  }
 
   for (int g = 0; g < 16; ++g) {
     const int row = kGroupsRow + g;

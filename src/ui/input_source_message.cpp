@@ -18,12 +18,21 @@ InputSourceMessage input_source_message(const platform::Keyboard& keyboard) {
     case MatrixSource::evdev:
       return {sj("ｷｰﾆｭ'ｰﾘｮｸ ｲｰﾌﾞ'ｲﾃﾞﾌﾞ"), sj("ｷｰﾆｭｰﾘｮｸ ｲｰﾌﾞｲﾃﾞﾌﾞ"), sj("キー入力: evdev")};
     case MatrixSource::hold_time: {
-      // Such a terminal reports no releases, so NFER cannot be held through a chord: it is
-      // pressed before the chord instead.
+      // Why this way, and how to have exact chords. Such a terminal reports no releases, so
+      // NFER cannot be held through a chord either: it is pressed before the chord instead.
       const int ms = keyboard.hold_time_ms();
-      return {format_text(sj("ｷｰﾆｭ'ｰﾘｮｸ ﾎｼﾞｼﾞ'ｶﾝ %dﾐﾘﾋﾞｮ'ｰ ﾑﾍ'ﾝｶﾝﾜ ｻｷｵｼ").c_str(), ms),
-              format_text(sj("ｷｰﾆｭｰﾘｮｸ ﾎｼﾞｼﾞｶﾝ %dﾐﾘﾋﾞｮｰ ﾑﾍﾝｶﾝﾊ ｻｷｵｼ").c_str(), ms),
-              format_text(sj("キー入力: 保持時間 %dms（NFER は次の点字の先押し）").c_str(), ms)};
+      return {format_text(sj("ｷｰﾆｭ'ｰﾘｮｸ ﾎｼﾞｼﾞ'ｶﾝ %dﾐﾘﾋﾞｮ'ｰ ﾀﾝﾏﾂｶﾞ ｷｰｦ ﾊﾅｼﾀｺﾄｦ ｼﾗｾﾅｲﾀﾒ "
+                             "ｾｲｶｸﾅ ﾜｵﾝﾜ ｷ'ﾃｨ ﾌﾟﾛﾄｺ'ｰﾙﾉ ﾀﾝﾏﾂｶ ｲｰﾌﾞ'ｲﾃﾞﾌﾞﾃﾞ ﾑﾍ'ﾝｶﾝﾜ ｻｷｵｼ")
+                              .c_str(),
+                          ms),
+              format_text(sj("ｷｰﾆｭｰﾘｮｸ ﾎｼﾞｼﾞｶﾝ %dﾐﾘﾋﾞｮｰ ﾀﾝﾏﾂｶﾞ ｷｰｦ ﾊﾅｼﾀｺﾄｦ ｼﾗｾﾅｲﾀﾒ "
+                             "ｾｲｶｸﾅ ﾜｵﾝﾊ ｷﾃｨ ﾌﾟﾛﾄｺｰﾙﾉ ﾀﾝﾏﾂｶ ｲｰﾌﾞｲﾃﾞﾌﾞﾃﾞ ﾑﾍﾝｶﾝﾊ ｻｷｵｼ")
+                              .c_str(),
+                          ms),
+              format_text(
+                  sj("キー入力: 保持時間 %dms（離鍵を送らない端末。正確な和音は kitty 等か evdev）")
+                      .c_str(),
+                  ms)};
     }
     case MatrixSource::script:
       break;

@@ -113,6 +113,11 @@ std::string status_text(const Editor& ed) {
   place(line, 2, format_text("%3ldP", page));
   place(line, 7, format_text("%4ld:%-2d", line_no, d.cursor_column));
   place(line, 15, std::string{input_letter(s), level_letter(s)});
+  // Chords from the hold time, not from exact presses and releases: said at start, kept here.
+  if (s.text_input == 0 && ed.platform.keyboard != nullptr &&
+      ed.platform.keyboard->matrix_source() == platform::MatrixSource::hold_time) {
+    place(line, 17, "h");
+  }
   place(line, 18, mode_word(ed));
   // The Sp field comes first and may run past column 51; the file field starts after it.
   const size_t free_column = std::max<size_t>(51, place(line, 23, space_field(ed)));

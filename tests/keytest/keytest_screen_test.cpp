@@ -41,5 +41,19 @@ TEST(KeytestScreen, ShowsSourceHeldKeysModifierLayoutAndChords) {
   }
 }
 
+TEST(KeytestScreen, TheHoldTimeSaysHowToHaveExactChords) {
+  for (auto source : {platform::MatrixSource::hold_time, platform::MatrixSource::kitty}) {
+    platform::TextScreen screen;
+    KeytestView v;
+    v.source = source;
+    v.hold_time_ms = 60;
+    draw_keytest(screen, v);
+    const std::string row = test::screen_row(screen, 2);
+    EXPECT_EQ(row.find("正確な和音には kitty プロトコルの端末") == 0,
+              source == platform::MatrixSource::hold_time)
+        << row;
+  }
+}
+
 }  // namespace
 }  // namespace tevo::keytest

@@ -6,6 +6,7 @@
 #include "support/screen_dump.h"
 #include "ui/input_source_message.h"
 #include "ui/messages.h"
+#include "ui/status_line.h"
 
 namespace tevo {
 namespace {
@@ -31,8 +32,10 @@ TEST(InputSourceMessage, NamesEachSource) {
   } cases[] = {
       {MatrixSource::kitty, 0, "キー入力: kitty プロトコル"},
       {MatrixSource::evdev, 0, "キー入力: evdev"},
-      {MatrixSource::hold_time, 60, "キー入力: 保持時間 60ms（NFER は次の点字の先押し）"},
-      {MatrixSource::hold_time, 125, "キー入力: 保持時間 125ms（NFER は次の点字の先押し）"},
+      {MatrixSource::hold_time, 60,
+       "キー入力: 保持時間 60ms（離鍵を送らない端末。正確な和音は kitty 等か evdev）"},
+      {MatrixSource::hold_time, 125,
+       "キー入力: 保持時間 125ms（離鍵を送らない端末。正確な和音は kitty 等か evdev）"},
       {MatrixSource::script, 0, ""},
   };
   for (const auto& c : cases) {
@@ -66,6 +69,33 @@ TEST(InputSourceMessage, SetsTheKeyReportingAndOutlivesTheFirstDrawing) {
     editor_loop_enter(t.ed);
     EXPECT_EQ(test::screen_row(t.screen, message_row(t.ed)), "キー入力: kitty プロトコル");
     EXPECT_FALSE(t.ed.loop.guide_refresh);  // the first pass keeps it
+  }
+}
+
+// After the first key the message is gone; the status line still says that chords come from
+// the hold time (an "h" after the layout letter), and it says nothing of the exact sources.
+// Notes of the start-up about the terminal come once, before the key source.
+TEST(InputSourceMessage, TheStatusLineKeepsTheHoldTimeModeAndStartNotesComeOnce) {
+  using platform::MatrixSource;
+  for (MatrixSource source : {MatrixSource::hold_time, MatrixSource::kitty, MatrixSource::evdev}) {
+    test::VirtualClock clock;
+    SourceKeyboard keyboard(clock);
+    keyboard.source = source;
+    keyboard.hold_ms = 60;
+    test::DocumentEditor t;
+    t.ed.platform.keyboard = &keyboard;
+    test::build_document(t.ed, {"A"});
+    t.ed.shell.start_notes = {sj("端末が 24 行: 20 行画面")};
+    editor_loop_enter(t.ed);
+    const std::string line = test::screen_row(t.screen, message_row(t.ed));
+    EXPECT_EQ(line.rfind("端末が 24 行: 20 行画面  キー入力: ", 0), 0u) << line;
+    EXPECT_TRUE(t.ed.shell.start_notes.empty());
+    show_status(t.ed);
+    EXPECT_EQ(test::screen_row(t.screen, 0).substr(14, 3),
+              source == MatrixSource::hold_time ? "Tfh" : "Tf ");
+    t.ed.settings.text_input = 1;
+    show_status(t.ed);
+    EXPECT_EQ(test::screen_row(t.screen, 0).substr(16, 1), " ") << "text input: no chords";
   }
 }
 
