@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_editor.h"
 #include "editor/editor.h"
 #include "platform/console.h"
 #include "platform/keyboard_settings.h"
@@ -23,7 +24,6 @@
 #include "platform/text_screen.h"
 #include "shell/hang_up.h"
 #include "shell/program_directory.h"
-#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   using namespace tevo;

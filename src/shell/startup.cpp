@@ -1,11 +1,9 @@
 #include "shell/startup.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "editor/editor.h"
-#include "editor/editor_loop.h"
 #include "editor/line_list.h"
 #include "editor/page_store.h"
 #include "files/ask_file_name.h"
@@ -14,8 +12,6 @@
 #include "files/save_questions.h"
 #include "platform/cp932.h"
 #include "shell/environment_setup.h"
-#include "shell/fatal_stop.h"
-#include "shell/hang_up.h"
 #include "shell/options.h"
 #include "shell/profile.h"
 #include "shell/program_directory.h"
@@ -149,9 +145,6 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   return true;
 }
 
-namespace {
-
-// Start-up steps that follow the loading of the document, with the editor's own screen.
 void finish_start_up(Editor& ed) {
   set_text_mode(ed);
   set_input_method_label(ed);
@@ -162,8 +155,6 @@ void finish_start_up(Editor& ed) {
   register_screen_glyphs(ed);
   if (ed.settings.text_rows != 22) ed.platform.screen->clear();
 }
-
-}  // namespace
 
 void exit_routine(Editor& ed) {
   std::error_code ec;
@@ -195,41 +186,6 @@ int confirm_quit(Editor& ed, std::string_view name) {
   }
   ed.shell.quit_requested = true;
   return 1;
-}
-
-int run_editor(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
-               const StartHooks& hooks) {
-  try {
-    if (start_up(ed, program_path, args, hooks)) {
-      finish_start_up(ed);
-      editor_loop(ed);
-      if (ed.settings.keep_profile) ed.shell.profile_write_pending = true;
-    }
-    exit_routine(ed);
-    return ed.shell.fatal ? 1 : 0;
-  } catch (const FatalStop&) {
-    try {
-      exit_routine(ed);
-    } catch (...) {
-    }
-    return 1;
-  } catch (const HangUp& h) {
-    // The terminal is gone or the program was told to end: nothing may wait for a key now.
-    try {
-      const std::string own = program_directory();
-      const char* home = std::getenv("HOME");
-      const KeptWork kept = keep_unsaved_work(ed, {own, home != nullptr ? home : ""});
-      ed.shell.exit_note = kept_work_note(kept);
-      // The terminal that would show the note may be gone: the log keeps it.
-      if (!ed.shell.exit_note.empty()) log_exit_note(own + "TEVO.LOG", ed.shell.exit_note);
-    } catch (...) {
-    }
-    try {
-      exit_routine(ed);
-    } catch (...) {
-    }
-    return 128 + h.signal;
-  }
 }
 
 }  // namespace tevo

@@ -16,15 +16,12 @@ struct StartHooks {
   std::function<int()> terminal_rows;                  // 0 or empty: not known
 };
 
-// The whole run: start-up, the editing loop, the exit routine. `args` are the command-line
-// words after the program's name; `program_path` is the program's own file. Answers the exit
-// status: 0, or 1 after a fatal stop.
-int run_editor(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
-               const StartHooks& hooks);
-
 // The start-up sequence; answers true to edit, false to go straight to the exit routine.
+// (The whole run, start-up to exit, is run_editor in app/run_editor.h.)
 bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
               const StartHooks& hooks);
+// The start-up steps that follow the loading of the document, with the editor's own screen.
+void finish_start_up(Editor& ed);
 
 // The exit routine: back to the starting directory, the profile, the screen and keys given back.
 void exit_routine(Editor& ed);

@@ -1,4 +1,4 @@
-#include "editor/editor_loop.h"
+#include "app/editor_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/editor_loop.h"
+#include "app/editor_loop.h"
 #include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "support/document_builder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/editor_loop.h"
+#include "app/editor_loop.h"
 #include "platform/cp932.h"
 #include "support/document_builder.h"
 #include "support/screen_dump.h"

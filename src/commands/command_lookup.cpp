@@ -1,6 +1,11 @@
 #include "commands/command_numbers.h"
+#include "commands/command_table.h"
 #include "commands/key_bindings.h"
 #include "editor/editor.h"
+
+// Finding a command: by its key through the bindings, by its number through the table. The
+// editing loop (app/) decides what an input does; the macro replay and the key reader find
+// commands here too.
 
 namespace tevo {
 namespace {
@@ -34,6 +39,12 @@ int LookupCommand(const Editor& ed, uint16_t key) {
     return mirror ? mirrored(binding.command) : binding.command;
   }
   return -1;
+}
+
+void RunCommand(Editor& ed, int number) {
+  // A number that came from outside the table (a damaged macro step) must not index past it.
+  if (number < 0 || number >= cmd::count) return;
+  command_table[static_cast<std::size_t>(number)].handler(ed);
 }
 
 }  // namespace tevo

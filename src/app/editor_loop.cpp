@@ -1,4 +1,4 @@
-#include "editor/editor_loop.h"
+#include "app/editor_loop.h"
 
 #include "commands/command_table.h"
 #include "commands/macro.h"
