@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "platform/break_flag.h"
+#include "platform/terminal_check.h"
 
 namespace tevo::platform {
 namespace {
@@ -218,6 +219,13 @@ bool Terminal::open(std::string* error) {
   if (open_) return true;
   if (!::isatty(kInput) || !::isatty(kOutput)) {
     if (error) *error = "standard input and output must be a terminal";
+    return false;
+  }
+  // Nothing is sent to a terminal that could not show the screen: it is left as it was.
+  const std::string refusal =
+      terminal_refusal(locale_codeset(), std::getenv("TERM"), terminfo_addresses_cursor);
+  if (!refusal.empty()) {
+    if (error) *error = refusal;
     return false;
   }
   if (::tcgetattr(kInput, &reach.saved) != 0) {

@@ -34,7 +34,9 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // False (with the reason in `error`) when standard input or output is not a terminal.
+  // False (with the reason in `error`) when standard input or output is not a terminal, or
+  // the terminal cannot show the screen (terminal_refusal: no UTF-8 locale, no cursor
+  // addressing); the terminal is then left untouched.
   bool open(std::string* error = nullptr);
   bool is_open() const { return open_; }
   // Gives the terminal back; safe to call more than once.
