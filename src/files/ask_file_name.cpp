@@ -166,8 +166,8 @@ bool ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {
                                          field.c_str()),
                     .beep = Beep::once_if_asked});
       show_name_label(ed, purpose);
-      const int tab_ended = ed.prompt.tab_ends_field;
-      ed.prompt.tab_ends_field = 1;
+      const bool tab_ended = ed.prompt.tab_ends_field;
+      ed.prompt.tab_ends_field = true;
       const uint8_t key = LineInput(ed, field, false, start);
       ed.prompt.tab_ends_field = tab_ended;
       start = 0;

@@ -14,8 +14,8 @@ void stash_document(Editor& ed) {
   c.cursor_line = d.current_line;
   c.end_line = d.last_line;
   c.state = d.document_is_new ? 1 : 0;
-  c.modified = d.document_modified ? 1 : 0;
-  c.converted = d.lines_converted ? 1 : 0;
+  c.modified = d.document_modified;
+  c.converted = d.lines_converted;
   c.cursor_line_number = d.current_line_no;
   c.cursor_column = d.cursor_column;
   c.cursor_row = d.cursor_row;
@@ -35,8 +35,8 @@ void restore_document(Editor& ed) {
   d.current_line = c.cursor_line;
   d.last_line = c.end_line;
   d.document_is_new = c.state == 1;
-  d.document_modified = c.modified != 0;
-  d.lines_converted = c.converted != 0;
+  d.document_modified = c.modified;
+  d.lines_converted = c.converted;
   d.current_line_no = c.cursor_line_number;
   d.cursor_column = c.cursor_column;
   d.cursor_row = c.cursor_row;

@@ -19,8 +19,8 @@ struct DocumentContext {
   // -1: the record is free; otherwise document_is_new of the parked document. While it is not
   // free, the reader and the writer work on the page range.
   int state = -1;
-  int modified = 0;
-  int converted = 0;
+  bool modified = false;
+  bool converted = false;
   long cursor_line_number = 1;
   int cursor_column = 1;
   int cursor_row = 1;

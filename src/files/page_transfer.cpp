@@ -41,7 +41,7 @@ void InsertFile(Editor& ed) {
         parked.first_line = into.first_line;
         parked.end_line = into.last_line;
         inserted = ed.doc.line_count;
-        parked.modified = 1;
+        parked.modified = true;
       }
     }
   }

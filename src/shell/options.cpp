@@ -264,7 +264,7 @@ class OptionScan {
     s_.speech_device = (s_.speech_device + 1) % 8;
     if (s_.speech_device != 0 && next() >= '1' && next() <= '5') {
       s_.speech_speed = next();
-      ed_.shell.speed_digit_given = 1;
+      ed_.shell.speed_digit_given = true;
       consume();
     }
   }

@@ -17,7 +17,7 @@ struct ShellState {
   bool profile_write_pending = false;        // write TEVO.PRF at exit
   bool profile_position_pending = false;     // first draw places the cursor at the profile position
   std::string size_prompt_default = "3222";  // default text of the cells-and-lines question
-  int speed_digit_given = 0;  // option V came with a speed digit: send it at start-up
+  bool speed_digit_given = false;  // option V came with a speed digit: send it at start-up
   // The console as it was after the banner: what another program is shown while it runs.
   platform::TextScreen::Rows screen_save_buffer{};
   bool document_loaded = false;

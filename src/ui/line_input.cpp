@@ -92,7 +92,7 @@ void set_shape(Editor& ed) {
 
 void toggle_insert(Editor& ed) {
   auto& insert = ed.prompt.line_input_insert;
-  insert = insert ? 0 : 1;
+  insert = !insert;
   if (ed.settings.beep_on_messages) {
     if (insert)
       beep_once(ed);
@@ -236,7 +236,7 @@ uint8_t LineInput(Editor& ed, std::string& text, bool digits_only, int start) {
         if (c != 0x82 || c2 < 0x4F || c2 > 0x58) continue;
         c = static_cast<uint8_t>(c2 - 0x1F);  // a full-width digit: taken as its ASCII digit
       } else {
-        if (p <= L - 2 && is_sjis_trail(c2)) put_double(f, p, state.line_input_insert != 0, c, c2);
+        if (p <= L - 2 && is_sjis_trail(c2)) put_double(f, p, state.line_input_insert, c, c2);
         // Fast typing through the input method is not held up by redrawing.
         redraw = !ed.platform.keyboard->console_input_waiting();
         continue;
@@ -245,7 +245,7 @@ uint8_t LineInput(Editor& ed, std::string& text, bool digits_only, int start) {
 
     if (digits_only && !digit_byte(c)) continue;
     if (p > L - 1) continue;  // an empty field takes nothing
-    put_single(f, p, state.line_input_insert != 0, c);
+    put_single(f, p, state.line_input_insert, c);
   }
   std::memcpy(text.data(), f.bytes.data(), static_cast<size_t>(L));
   draw(ed, at, f);

@@ -25,8 +25,8 @@ struct PromptState {
   // Line input: cursor position inside the field (from 0) and insert (1) or overwrite (0),
   // both kept for the next field; TAB and NUL end the field while tab_ends_field is set.
   int line_input_column = 0;
-  int line_input_insert = 0;
-  int tab_ends_field = 0;
+  bool line_input_insert = false;
+  bool tab_ends_field = false;
 
   // The message line sits this many rows below the guide line's row (the dictionary screen
   // moves it down while it shows results).
