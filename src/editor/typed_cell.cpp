@@ -21,7 +21,7 @@ void echo_typed_cell(Editor& ed, BrailleCell cell) {
   const Settings& s = ed.settings;
   if (ed.edit.quiet || s.speak_typed || s.speech_device == 0 || !s.speak_on_move) return;
   if (s.read_skip && speech_queued_bytes(ed) > kFlushAbove) speech_flush(ed);
-  const BrailleCell previous = s.read_mode == 0 ? 0 : cell_before_cursor(ed);
+  const BrailleCell previous = s.reading() == ReadMode::braille ? 0 : cell_before_cursor(ed);
   speech_set_typing(ed, true);
   echo_cell(ed, previous, cell);
   speech_set_typing(ed, false);

@@ -141,7 +141,7 @@ class OptionScan {
         flip(s_.braille_font);
         break;
       case 'Y':
-        s_.read_mode = (s_.read_mode + 1) % 3;
+        s_.read_mode = (s_.read_mode + 1) % kReadModeCount;
         break;
       case 'Z':
         flip(s_.speak_typed);

@@ -43,9 +43,13 @@ constexpr KanaView next_kana_view(KanaView v) {
 enum class Grade2Mode : uint8_t { off = 0, passages = 1, english_lines = 2 };
 inline constexpr int kGrade2ModeCount = 3;
 
+// How text is read aloud (read_mode): braille cells by their names, kana with the braille
+// read beside it, or kana.
+enum class ReadMode : uint8_t { braille = 0, kana_braille = 1, kana = 2 };
+inline constexpr int kReadModeCount = 3;
+
 // How blank cells show in the braille view (cell_grid): as full-width blanks; as the blank-cell
 // glyph; as that glyph with the rest of the line filled with it up to the line's width.
 enum class CellGrid : uint8_t { off = 0, blank_cells = 1, whole_line = 2 };
-inline constexpr int kCellGridCount = 3;
 
 }  // namespace tevo

@@ -56,7 +56,7 @@ struct OptionSettings {
   bool typed_feedback_beep = true;
   int speech_device = 0;  // 0..7
   int speech_speed = '3';
-  int read_mode = 2;
+  int read_mode = 2;  // a ReadMode: reading()
   bool read_skip = true;
   bool breath_pause = false;
   bool speak_on_move = false;
@@ -83,10 +83,12 @@ struct OptionSettings {
   KanaView translation_mode() const { return static_cast<KanaView>(kana_mode); }
   Grade2Mode grade2() const { return static_cast<Grade2Mode>(grade2_mode); }
   CellGrid grid() const { return static_cast<CellGrid>(cell_grid); }
+  ReadMode reading() const { return static_cast<ReadMode>(read_mode); }
   void set_view(KanaView v) { kana_view = static_cast<int>(v); }
   void set_translation_mode(KanaView v) { kana_mode = static_cast<int>(v); }
   void set_grade2(Grade2Mode m) { grade2_mode = static_cast<int>(m); }
   void set_grid(CellGrid g) { cell_grid = static_cast<int>(g); }
+  void set_reading(ReadMode m) { read_mode = static_cast<int>(m); }
 
   bool operator==(const OptionSettings&) const = default;
 };
