@@ -11,6 +11,7 @@
 #include "files/filer_state.h"
 #include "platform/platform.h"
 #include "print/printer_port.h"
+#include "serial/link.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "speech/speech_state.h"
@@ -44,6 +45,12 @@ struct Editor {
   FilerState filer;
   PrinterPortState printer;
   SpeechState speech;
+  LinkState link;
 };
+
+// The link driver's view of the editor.
+inline SerialLink serial_link(Editor& ed) {
+  return {ed.link, ed.settings};
+}
 
 }  // namespace tevo

@@ -1,11 +1,9 @@
 #include "print/printer_port.h"
 
-#include "editor/editor.h"
-
 namespace tevo {
 
-void printer_port_put(Editor& ed, uint8_t byte) {
-  ed.printer.captured.push_back(static_cast<char>(byte));
+void printer_port_put(PrinterPortState& port, uint8_t byte) {
+  port.captured.push_back(static_cast<char>(byte));
 }
 
 }  // namespace tevo

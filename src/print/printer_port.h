@@ -4,8 +4,6 @@
 
 namespace tevo {
 
-struct Editor;
-
 // The printer port, shared by the speech devices that sit on it, the printer glyph download
 // and printing. Until the port of the platform layer is wired in, the bytes are kept in
 // `captured` (a file sink: whoever needs them, a test or a print-to-file, takes them from
@@ -17,6 +15,6 @@ struct PrinterPortState {
 };
 
 // Sends one byte to the printer port.
-void printer_port_put(Editor& ed, uint8_t byte);
+void printer_port_put(PrinterPortState& port, uint8_t byte);
 
 }  // namespace tevo

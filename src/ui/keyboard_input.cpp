@@ -231,8 +231,9 @@ uint16_t ReadKeyCode(Editor& ed) {
   for (;;) {
     // The notetaker's keys come first; a key waiting on the keyboard stays for the next read.
     if (ed.settings.notetaker_link) {
-      link_poll(ed);
-      if (const uint16_t code = link_read_key(ed)) return code;
+      SerialLink link = serial_link(ed);
+      link_poll(link);
+      if (const uint16_t code = link_read_key(link)) return code;
     }
     speech_pump(ed);
     uint8_t modifier = read_shift_modifier(ed);
@@ -328,7 +329,8 @@ bool KeyWaiting(Editor& ed) {
 void FlushKeys(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
   while (keyboard.look()) keyboard.read();
-  link_flush_receive(ed);
+  SerialLink link = serial_link(ed);
+  link_flush_receive(link);
 }
 
 int stop_key_poll(Editor& ed) {

@@ -40,7 +40,8 @@ void send_plain(Editor& ed, std::string_view plain) {
   if (sink) {
     sink(plain);
   } else {
-    link_message(ed, plain);
+    SerialLink link = serial_link(ed);
+    link_message(link, plain);
   }
 }
 

@@ -131,7 +131,7 @@ void register_printer_glyphs(Editor& ed, int family) {
     const auto cell = static_cast<uint8_t>(code - 1);
     const PrinterGlyph glyph = printer_glyph(cell, family, ed.settings.braille_font != 0);
     for (char b : printer_glyph_command(family, static_cast<uint8_t>(code), glyph)) {
-      printer_port_put(ed, static_cast<uint8_t>(b));
+      printer_port_put(ed.printer, static_cast<uint8_t>(b));
     }
   }
   ed.printer.slow_printer_port = true;

@@ -50,7 +50,10 @@ uint8_t ReadPromptChar(Editor& ed) {
     }
     speech_pump(ed);
     const bool ready = keyboard.console_input_waiting();
-    if (ed.settings.notetaker_link) link_poll(ed);
+    if (ed.settings.notetaker_link) {
+      SerialLink link = serial_link(ed);
+      link_poll(link);
+    }
     if (ready) {
       c = keyboard.console_read();
       break;
