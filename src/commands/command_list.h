@@ -109,31 +109,31 @@
   X(91, ReadOnlyToggle, PENDING) \
   X(92, BuzzerToggle, PENDING) \
   X(93, ScreenLinesToggle, PENDING) \
-  X(94, SpeechDeviceSelect, PENDING) \
+  X(94, SpeechDeviceSelect, BUILT) \
   X(95, SpeechToggle, BUILT) \
-  X(96, EchoCharLineToggle, PENDING) \
-  X(97, BreathToggle, PENDING) \
-  X(98, SkipReadToggle, PENDING) \
-  X(99, ReadModeMenu, PENDING) \
-  X(100, ReadModeBraille, PENDING) \
-  X(101, ReadModeKanaBraille, PENDING) \
-  X(102, ReadModeKana, PENDING) \
-  X(103, PageLineReadToggle, PENDING) \
-  X(104, SpeechSpeed, PENDING) \
-  X(105, StatusReport, PENDING) \
-  X(106, SpeakPosition, PENDING) \
-  X(107, ReadChar, PENDING) \
-  X(108, TypingEchoToggle, PENDING) \
-  X(109, ReadWord, PENDING) \
-  X(110, ReadLine, PENDING) \
-  X(111, ReadLineToCursor, PENDING) \
-  X(112, ReadLineFromCursor, PENDING) \
-  X(113, ReadAloudScreen, PENDING) \
-  X(114, ReadAloudPage, PENDING) \
-  X(115, ReadAloudDocument, PENDING) \
-  X(116, ReadAloudToCursor, PENDING) \
-  X(117, ReadAloudFromCursor, PENDING) \
-  X(118, ReadAloudPages, PENDING) \
+  X(96, EchoCharLineToggle, BUILT) \
+  X(97, BreathToggle, BUILT) \
+  X(98, SkipReadToggle, BUILT) \
+  X(99, ReadModeMenu, BUILT) \
+  X(100, ReadModeBraille, BUILT) \
+  X(101, ReadModeKanaBraille, BUILT) \
+  X(102, ReadModeKana, BUILT) \
+  X(103, PageLineReadToggle, BUILT) \
+  X(104, SpeechSpeed, BUILT) \
+  X(105, StatusReport, BUILT) \
+  X(106, SpeakPosition, BUILT) \
+  X(107, ReadChar, BUILT) \
+  X(108, TypingEchoToggle, BUILT) \
+  X(109, ReadWord, BUILT) \
+  X(110, ReadLine, BUILT) \
+  X(111, ReadLineToCursor, BUILT) \
+  X(112, ReadLineFromCursor, BUILT) \
+  X(113, ReadAloudScreen, BUILT) \
+  X(114, ReadAloudPage, BUILT) \
+  X(115, ReadAloudDocument, BUILT) \
+  X(116, ReadAloudToCursor, BUILT) \
+  X(117, ReadAloudFromCursor, BUILT) \
+  X(118, ReadAloudPages, BUILT) \
   X(119, PinModeCycle, PENDING) \
   X(120, PinShowLine, PENDING) \
   X(121, PinNextLine, PENDING) \

@@ -14,6 +14,9 @@ void speak_cell_at_cursor(Editor& ed, bool short_form);
 // Speaks braille cells (up to NUL or 0xFF) in the reading mode: dot by dot, or back-translated.
 void read_line(Editor& ed, std::string_view cells);
 
+// The position text of speak_position (mode 0 line and column, 1 page, line and column, 2 page).
+std::string position_text(const Editor& ed, int mode);
+
 // The kinds of continuous reading.
 enum class ReadAloudKind : int {
   screen = 0,

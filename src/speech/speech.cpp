@@ -55,6 +55,11 @@ void speech_command(Editor& ed, SpeechCommand command) {
   speech_command(link, command);
 }
 
+void speak_text(Editor& ed, std::string_view spoken, bool breath) {
+  SpeechLink link = link_of(ed);
+  speak_text(link, spoken, breath);
+}
+
 void speech_pump(Editor& ed) {
   if (ed.settings.speech_device == 0) return;
   report_speech_failure(ed);
@@ -81,6 +86,10 @@ void speech_request_stop(Editor& ed) {
 
 bool speech_stopped(const Editor& ed) {
   return ed.speech.stop;
+}
+
+void speech_note_key(Editor& ed, uint8_t character) {
+  ed.speech.last_key = character;
 }
 
 void speech_set_buffered(Editor& ed, bool on) {

@@ -22,6 +22,8 @@ void speak_literal(Editor& ed, std::string_view text);
 void speak_document(Editor& ed, std::string_view spoken);
 // One command in the current device's form.
 void speech_command(Editor& ed, SpeechCommand command);
+// A text as utterances in the voice and mode already set, with breath pauses as `breath` says.
+void speak_text(Editor& ed, std::string_view spoken, bool breath);
 
 // Called by every loop that waits for a key: moves at most one queued byte to the device.
 void speech_pump(Editor& ed);
@@ -36,6 +38,8 @@ void speech_flush(Editor& ed);
 void speech_key_pressed(Editor& ed);
 // Tells the speech that is being read out to stop (the stop flag of reading aloud).
 void speech_request_stop(Editor& ed);
+// The stop-key poll tells the speech layer which key it saw (reading aloud moves on digits).
+void speech_note_key(Editor& ed, uint8_t character);
 // Whether the user stopped the speech last started.
 bool speech_stopped(const Editor& ed);
 // Bytes straight to the device (off) or through the queue (on, the usual way).

@@ -40,6 +40,7 @@ struct SpeechState {
   bool typing = false;           // echo of an entered cell: special cells give a tone
   int last_device = 0;           // where SpeechToggle goes back to
   bool read_page_lines = false;  // reading aloud also reads page-number lines
+  uint8_t last_key = 0;          // the key the stop-key poll saw last
   std::shared_ptr<SpeechPort> port;
   std::string engine_name;  // which speech stands behind the port, for the messages
   bool failure_reported = false;

@@ -342,6 +342,7 @@ int stop_key_poll(Editor& ed) {
     return -1;
   }
   if (!key) return 0;
+  speech_note_key(ed, key->character);
   const uint8_t shift = keyboard.shift_status();
   int result = 0;
   switch (key->character) {
