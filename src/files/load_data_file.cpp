@@ -252,7 +252,10 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     }
     // There, but no regular file that can be read: a directory, a device, a pipe.
     const auto cannot_open = [&] {
-      if (dos.get_attributes(path, attributes) != 0) return false;
+      // Only a name that is not there is a new book: a link that never ends is there all the
+      // same, and a save would put a file in its place.
+      const int err = dos.get_attributes(path, attributes);
+      if (err == ENOENT || err == ENOTDIR) return false;
       file_report(ed, FileMessage::cannot_open, path);
       return true;
     };

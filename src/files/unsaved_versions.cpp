@@ -44,9 +44,16 @@ std::optional<std::string> find_unsaved_version(Editor& ed, const std::string& b
   if (dos.find_first(book, 0, found) != 0) return std::nullopt;
   const int64_t book_time = found.modified;
   const platform::PathParts parts = platform::split_path(book);
-  const std::string dir = parts.drive + parts.dir;
-  const std::string temp_pattern = dir + "TEVO*" + kDefaultExtensions[kExtTemp];
-  const std::string kept_pattern = dir + parts.name + "_KEPT*" + kDefaultExtensions[kExtDataFile];
+  // Saves write their temp files beside the file a link points to; a closed terminal keeps
+  // its copy beside the name the book was opened by.
+  std::string real;
+  if (dos.link_target(book, real) != 0) real = book;
+  const platform::PathParts real_parts = platform::split_path(real);
+  const std::string temp_dir = real_parts.drive + real_parts.dir;
+  const std::string kept_dir = parts.drive + parts.dir;
+  const std::string temp_pattern = temp_dir + "TEVO*" + kDefaultExtensions[kExtTemp];
+  const std::string kept_pattern =
+      kept_dir + parts.name + "_KEPT*" + kDefaultExtensions[kExtDataFile];
 
   std::optional<Candidate> best;
   for (const bool temps : {true, false}) {
@@ -56,7 +63,7 @@ std::optional<std::string> find_unsaved_version(Editor& ed, const std::string& b
       entries.push_back(found);
     }
     for (const auto& e : entries) {
-      const std::string path = dir + e.name;
+      const std::string path = (temps ? temp_dir : kept_dir) + e.name;
       if (!is_whole_data_file(dos, path)) {
         // Ours and cut short: a temp file that never became a version.
         if (temps) dos.remove(path);

@@ -160,7 +160,12 @@ std::string data_file_bytes(Editor& ed) {
 
 int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& before_naming) {
   platform::Dos& dos = *ed.platform.dos;
-  t.target = ed.doc.document_name;
+  // A book that is a symbolic link is saved into the file it points to, beside that file: the
+  // link stays a link.
+  if (dos.link_target(ed.doc.document_name, t.target) != 0) {
+    file_report(ed, FileMessage::cannot_save, ed.doc.document_name);
+    return 0;
+  }
   const platform::PathParts parts = platform::split_path(t.target);
   const int given = platform::drive_of(t.target);
   const int drive = given >= 0 ? given : dos.current_drive();

@@ -61,6 +61,11 @@ class Dos {
   // The path with its drive and the directories resolved: "B:/DIR/NAME.EXT" in the case of the
   // names on disk (the last part as found, else as typed).
   virtual int full_path(std::string_view path, std::string& full) = 0;
+  // The file a path names once symbolic links are followed, as a path on the drive that holds
+  // it ("A:/SHARED/BOOK.TVO"); the path itself when it is no link. A link to a file not there
+  // yet names that file. ELOOP for links that never end; EXDEV when the file lies outside every
+  // drive.
+  virtual int link_target(std::string_view path, std::string& target) = 0;
 
   // ---- searches ----
   // The first entry matching the pattern's last part (wild cards * and ?, letters in any case).

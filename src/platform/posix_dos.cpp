@@ -249,6 +249,59 @@ int PosixDos::full_path(std::string_view path, std::string& full) {
   return 0;
 }
 
+int PosixDos::link_target(std::string_view path, std::string& target) {
+  Resolved r;
+  if (int err = resolve(path, r)) return err;
+  std::string host = r.host;
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    target = std::string(path);
+    return 0;
+  }
+  // Followed one link at a time, so that a link to a file not there yet names that file.
+  constexpr int kMaxLinks = 40;
+  int links = 0;
+  while (::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (++links > kMaxLinks) return ELOOP;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(host.c_str(), buffer, sizeof buffer - 1);
+    if (n < 0) return errno;
+    const std::string to(buffer, static_cast<size_t>(n));
+    host = !to.empty() && to[0] == '/' ? to : host.substr(0, host.rfind('/') + 1) + to;
+  }
+  const size_t slash = host.rfind('/');
+  const std::string name = host.substr(slash + 1);
+  char dir[PATH_MAX];
+  if (::realpath(host.substr(0, slash + 1).c_str(), dir) == nullptr) return errno;
+  const std::string real = join(dir, name);
+  // The drive whose root holds it most closely.
+  int best = -1;
+  size_t best_length = 0;
+  for (int d = 0; d < kDriveLetters; ++d) {
+    const std::string& root = roots_[static_cast<size_t>(d)];
+    if (root.empty()) continue;
+    char resolved[PATH_MAX];
+    const std::string real_root = ::realpath(root.c_str(), resolved) ? resolved : root;
+    const bool inside =
+        real_root == "/" || real.compare(0, real_root.size() + 1, real_root + "/") == 0;
+    if (inside && (best < 0 || real_root.size() > best_length)) {
+      best = d;
+      best_length = real_root == "/" ? 0 : real_root.size();
+    }
+  }
+  if (best < 0) return EXDEV;
+  target = std::string(1, static_cast<char>('A' + best)) + ":";
+  std::string rest = real.substr(best_length);
+  size_t start = 0;
+  while (start < rest.size()) {
+    size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    if (end > start) target += "/" + dos_name_of(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return 0;
+}
+
 int PosixDos::find_first(std::string_view pattern, uint8_t attributes, FindData& found) {
   found_.clear();
   next_found_ = 0;

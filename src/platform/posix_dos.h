@@ -34,6 +34,7 @@ class PosixDos : public Dos {
 
   int host_path(std::string_view path, std::string& host, bool& exists) override;
   int full_path(std::string_view path, std::string& full) override;
+  int link_target(std::string_view path, std::string& target) override;
 
   int find_first(std::string_view pattern, uint8_t attributes, FindData& found) override;
   int find_next(FindData& found) override;
