@@ -13,13 +13,11 @@
 namespace tevo {
 namespace {
 
-constexpr const char* kProbeName = "tevo.__$";
-
 // One probe. Device errors met here are recorded by the handler (probe_ok, probe_error).
 void probe(Editor& ed, int drive, int mode, const std::string& directory) {
   platform::Dos& dos = *ed.platform.dos;
   const bool writing = mode != kCheckRead;
-  const std::string name = directory + kProbeName;
+  const std::string name = directory + kProbeFileName;
   if (dos_call(ed, writing, [&] { return dos.drive_ready(drive); }) != 0) return;
   if (!writing) {
     uint8_t attributes = 0;

@@ -6,6 +6,8 @@ namespace tevo {
 struct Editor;
 
 inline constexpr int kCheckRead = 0, kCheckWrite = 2;
+// The probe file a drive check makes for writing (where it cannot be made without a name).
+inline constexpr const char* kProbeFileName = "tevo.__$";
 
 // Probes the drive (0 = A) before a file operation: for reading it asks whether the probe file
 // exists, for writing it creates the probe file (only a new one) and deletes it again. While

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "editor/document.h"
 
@@ -49,6 +50,7 @@ struct FileState {
   // The unsaved version the document was opened from instead of its book (a copy kept when the
   // terminal closed, a temp file of an interrupted save); it goes once the book is saved.
   std::string recovered_version;
+  std::vector<std::string> passed_over_versions;  // temp files offered in vain with the book
 };
 
 }  // namespace tevo

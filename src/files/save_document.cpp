@@ -66,7 +66,11 @@ int save_document(Editor& ed) {
   // The target is never deleted: it is replaced by one rename once the new version is whole.
   const bool backup = ed.settings.make_backup != 0;
   bool backup_refused = false, backup_kept = false;
+  DocumentContext& parked = ed.files.contexts[0];
   const auto prepare_backup = [&] {
+    // The new version is whole on the disk now: the version the document was opened from, and
+    // those passed over then, are in it or were turned down; they must not outlive this save.
+    if (parked.state == -1) forget_recovered_version(ed);
     if (!backup || !t.target_exists) return true;
     backup_refused = !clear_backup_name(ed, t);
     backup_kept = !backup_refused && link_backup(ed, t);
@@ -94,10 +98,8 @@ int save_document(Editor& ed) {
     return 0;
   }
 
-  DocumentContext& parked = ed.files.contexts[0];
   // A page range written over the edited document's own file leaves that document unsaved.
   if (parked.state != -1 && same_file(ed, t.target, parked.file_name)) parked.modified = 1;
-  if (parked.state == -1) forget_recovered_version(ed);
   d.document_modified = false;
   d.lines_converted = false;
   d.document_is_new = false;

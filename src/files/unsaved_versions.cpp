@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "files/data_file_header.h"
+#include "files/drive_check.h"
 #include "files/file_purposes.h"
 #include "files/safety_messages.h"
 #include "platform/dos_path.h"
@@ -38,11 +39,12 @@ struct Candidate {
 
 }  // namespace
 
-std::optional<std::string> find_unsaved_version(Editor& ed, const std::string& book) {
+UnsavedVersions find_unsaved_versions(Editor& ed, const std::string& book) {
+  UnsavedVersions versions;
   platform::Dos& dos = *ed.platform.dos;
   platform::FindData found;
-  if (dos.find_first(book, 0, found) != 0) return std::nullopt;
-  const int64_t book_time = found.modified;
+  if (dos.find_first(book, 0, found) != 0) return versions;
+  const int64_t book_time = found.modified_ns;
   const platform::PathParts parts = platform::split_path(book);
   // Saves write their temp files beside the file a link points to; a closed terminal keeps
   // its copy beside the name the book was opened by.
@@ -54,6 +56,10 @@ std::optional<std::string> find_unsaved_version(Editor& ed, const std::string& b
   const std::string temp_pattern = temp_dir + "TEVO*" + kDefaultExtensions[kExtTemp];
   const std::string kept_pattern =
       kept_dir + parts.name + "_KEPT*" + kDefaultExtensions[kExtDataFile];
+
+  // An empty probe file is one a drive check made and never removed (killed in between).
+  const std::string probe = temp_dir + kProbeFileName;
+  if (dos.find_first(probe, 0, found) == 0 && found.size == 0) dos.remove(probe);
 
   std::optional<Candidate> best;
   for (const bool temps : {true, false}) {
@@ -69,26 +75,35 @@ std::optional<std::string> find_unsaved_version(Editor& ed, const std::string& b
         if (temps) dos.remove(path);
         continue;
       }
-      if (e.modified < book_time) continue;
-      if (!best || e.modified > best->modified) best = Candidate{path, e.modified};
+      if (e.modified_ns < book_time) continue;
+      if (temps) versions.temps.push_back(path);
+      if (!best || e.modified_ns > best->modified) best = Candidate{path, e.modified_ns};
     }
   }
-  if (!best) return std::nullopt;
-  return best->path;
+  if (best) versions.newest = best->path;
+  return versions;
 }
 
 std::optional<std::string> offer_unsaved_version(Editor& ed, const std::string& book) {
-  const auto version = find_unsaved_version(ed, book);
-  if (!version) return std::nullopt;
-  if (safety_question(ed, SafetyMessage::unsaved_version, *version, 2) != 1) return std::nullopt;
-  return version;
+  const UnsavedVersions versions = find_unsaved_versions(ed, book);
+  ed.files.passed_over_versions.clear();
+  if (versions.newest.empty()) return std::nullopt;
+  const bool taken = safety_question(ed, SafetyMessage::unsaved_version, versions.newest, 2) == 1;
+  // The temp files not taken were seen and passed over for the book: once the book is saved
+  // they are older than it and nobody would be offered them again.
+  for (const auto& temp : versions.temps) {
+    if (!taken || temp != versions.newest) ed.files.passed_over_versions.push_back(temp);
+  }
+  if (!taken) return std::nullopt;
+  return versions.newest;
 }
 
 void forget_recovered_version(Editor& ed) {
-  std::string& version = ed.files.recovered_version;
-  if (version.empty()) return;
-  ed.platform.dos->remove(version);
-  version.clear();
+  platform::Dos& dos = *ed.platform.dos;
+  if (!ed.files.recovered_version.empty()) dos.remove(ed.files.recovered_version);
+  ed.files.recovered_version.clear();
+  for (const auto& temp : ed.files.passed_over_versions) dos.remove(temp);
+  ed.files.passed_over_versions.clear();
 }
 
 }  // namespace tevo

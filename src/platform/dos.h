@@ -18,7 +18,8 @@ struct FindData {
   std::string host_name;  // the name as the file system holds it
   uint8_t attributes = 0;
   uint64_t size = 0;
-  int64_t modified = 0;  // seconds since 1970
+  int64_t modified = 0;     // seconds since 1970
+  int64_t modified_ns = 0;  // the same in nanoseconds, to tell apart files of one second
 };
 
 enum class OpenMode : uint8_t {

@@ -328,8 +328,9 @@ int PosixDos::find_first(std::string_view pattern, uint8_t attributes, FindData&
     if (::stat(host.c_str(), &st) != 0) continue;  // a dangling link names nothing
     const uint8_t a = attributes_of(host, n, st);
     if (!search_finds(attributes, a)) continue;
-    found_.push_back(
-        {dos, n, a, static_cast<uint64_t>(st.st_size), static_cast<int64_t>(st.st_mtime)});
+    found_.push_back({dos, n, a, static_cast<uint64_t>(st.st_size),
+                      static_cast<int64_t>(st.st_mtime),
+                      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
   }
   return find_next(found);
 }

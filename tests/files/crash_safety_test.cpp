@@ -113,14 +113,42 @@ std::vector<std::string> leftovers(const FileEditor& t) {
   return out;
 }
 
+// Whether opening the book will offer a version: a whole temp file as new as the book.
+bool offers_version(const FileEditor& t) {
+  const auto book_time = std::filesystem::last_write_time(t.dos.host("book.tvo"));
+  for (const auto& name : leftovers(t)) {
+    const std::string bytes = t.dos.file(name);
+    if (!bytes.empty() && bytes.back() == '\x1A' &&
+        std::filesystem::last_write_time(t.dos.host(name)) >= book_time) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Opens the book as the user starting again would, passing over any version offered.
+void open_again(FileEditor& t) {
+  type_keys(t, offers_version(t) ? "n" : "");
+  std::string name = "book.tvo";
+  ASSERT_EQ(load_data_file(t.ed, name, kLoadNormal), 1);
+  ASSERT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
+// The user starts again after every kill: a hundred kills leave no more than one file behind,
+// and the next save still works and leaves nothing.
 TEST(CrashSafety, AHundredKillsInARowLeaveAtMostOneLeftoverAndSavingStillWorks) {
   FileEditor t;
   RandomKiller killer(t);
-  for (int round = 1; round <= 100; ++round) killer.kill_save_of(t, round);
+  for (int round = 1; round <= 100; ++round) {
+    open_again(t);
+    killer.kill_save_of(t, round);
+  }
   EXPECT_LE(leftovers(t).size(), 1u) << ::testing::PrintToString(leftovers(t));
+  open_again(t);
   prepare(t, 101);
   ASSERT_EQ(save_document(t.ed), 1);
   EXPECT_EQ(t.dos.file("book.tvo"), version_bytes(101));
+  EXPECT_TRUE(leftovers(t).empty()) << ::testing::PrintToString(leftovers(t));
 }
 
 // Where the file system cannot make files without a name, a save killed while writing leaves a
