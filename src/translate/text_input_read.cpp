@@ -53,29 +53,36 @@ struct TextKey {
 };
 
 // Takes the input method's text waiting on the console: full-width characters become the
-// half-width units they stand for; what stands for none is left out.
+// half-width units they stand for; what stands for none is left out. A key's byte read that
+// way (a key that came meanwhile) is kept as the key.
 void take_input_method_text(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
-  std::string& units = ed.text_input.input_method_units;
+  auto& keys = ed.text_input.console_keys;
   while (keyboard.console_input_waiting()) {
     const uint8_t b = keyboard.console_read();
+    if (keyboard.console_byte_from_key().value_or(false)) {
+      keys.push_back({b, false});
+      return;
+    }
     if (is_sjis_lead(b)) {
       if (!keyboard.console_input_waiting()) break;  // half a character: nothing
       const uint8_t trail = keyboard.console_read();
-      units += half_width_units(static_cast<uint16_t>(b << 8 | trail));
+      for (char unit : half_width_units(static_cast<uint16_t>(b << 8 | trail))) {
+        keys.push_back({static_cast<uint8_t>(unit), true});
+      }
     } else if ((b >= 0x20 && b <= 0x7E) || is_halfwidth_kana(b)) {
-      units += static_cast<char>(b);
+      keys.push_back({b, true});
     }
   }
 }
 
 TextKey read_text_key(Editor& ed) {
-  std::string& units = ed.text_input.input_method_units;
+  auto& keys = ed.text_input.console_keys;
   for (;;) {
-    if (!units.empty()) {
-      const auto c = static_cast<uint8_t>(units.front());
-      units.erase(0, 1);
-      return {c, true};
+    if (!keys.empty()) {
+      const TextInputState::ConsoleKey k = keys.front();
+      keys.pop_front();
+      return {k.byte, k.from_text};
     }
     const uint16_t code = ReadKeyCode(ed);
     if (code != kInputMethodTextWaiting) return {code, false};

@@ -259,8 +259,11 @@ uint16_t ReadKeyCode(Editor& ed) {
     }
     if (modifier == key_modifier::ctrl) present = SenseCtrlKey(ed, scan, character, present);
     if (!present) {
-      // An input method's text waits on the console side; the text-input reader takes it.
-      if (text_input && keyboard.console_input_waiting()) return kInputMethodTextWaiting;
+      // An input method's text waits on the console side; the text-input reader takes it. (A
+      // key let in meanwhile is read as a key.)
+      if (text_input && !keyboard.look() && keyboard.console_input_waiting()) {
+        return kInputMethodTextWaiting;
+      }
       keyboard.wait_for_input(kIdleMs);
       continue;
     }

@@ -1,0 +1,80 @@
+// Text input end to end: romaji, letters and an input method's kana typed into the real editor
+// in tmux, read back as the braille cells on its screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/dot_mask_table.h"
+#include "support/editor_sandbox.h"
+#include "support/tmux_session.h"
+
+namespace tevo::test {
+namespace {
+
+// The braille characters the screen shows for cells (U+2800 + dots, bit 0 = dot 1), each in
+// the two columns of its cell.
+std::string braille_of(std::string_view cells) {
+  std::string out;
+  for (char c : cells) {
+    const uint8_t mask = dot_mask_table[static_cast<size_t>(static_cast<uint8_t>(c) - 0x20)];
+    int dots = 0;
+    for (int dot = 0; dot < 6; ++dot) {
+      if (mask & (0x20 >> dot)) dots |= 1 << dot;
+    }
+    const char32_t cp = 0x2800 + static_cast<char32_t>(dots);
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+    out += ' ';
+  }
+  return out;
+}
+
+// Row r holds the braille of each cell group in `parts`, in order.
+bool row_holds(const std::string& row, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (const std::string& part : parts) {
+    at = row.find(braille_of(part), at);
+    if (at == std::string::npos) return false;
+    at += braille_of(part).size();
+  }
+  return true;
+}
+
+struct Case {
+  const char* option;  // the text input option: mode and level
+  const char* text;    // typed, in UTF-8
+  std::vector<std::string> cells;
+};
+
+TEST(TextInputEndToEnd, TypedTextBecomesBraille) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  const Case cases[] = {
+      {"-Q20", "kyakka", {"@*1*"}},
+      {"-Q13", "Tokyo 2025.", {";,TOKYO", "#BJBE4"}},
+      {"-Q10", "かっこ", {"*1["}},  // an input method's full-width kana
+      {"-Q13", "ア。イ、ウ", {"A4  B; C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + std::string(" ") + c.text);
+    EditorSandbox sandbox;
+    ASSERT_TRUE(sandbox.ready());
+    TmuxSession s(sandbox.command({c.option}), sandbox.env());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.wait_for_text("挿入")) << s.capture();
+    s.send_text(c.text, 60);
+    const bool shown = s.wait_until(
+        [&](const std::string&) {
+          for (const std::string& row : s.rows()) {
+            if (row_holds(row, c.cells)) return true;
+          }
+          return false;
+        },
+        5000);
+    EXPECT_TRUE(shown) << s.capture();
+  }
+}
+
+}  // namespace
+}  // namespace tevo::test
