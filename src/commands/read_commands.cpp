@@ -7,7 +7,6 @@
 #include "editor/line_text.h"
 #include "platform/braille_layouts.h"
 #include "platform/cp932.h"
-#include "serial/link.h"
 #include "speech/character_names.h"
 #include "speech/read_aloud.h"
 #include "speech/speech.h"
@@ -92,8 +91,8 @@ void StatusReport(Editor& ed) {
     speak_message(ed, part);
   }
   const long line_in_page = (doc.current_line_no - 1) % lpp + 1;
-  link_message(ed, format_text("P%ld %ld-%d", (doc.current_line_no - 1) / lpp + 1, line_in_page,
-                               doc.cursor_column));
+  send_message(ed, {.plain = format_text("P%ld %ld-%d", (doc.current_line_no - 1) / lpp + 1,
+                                         line_in_page, doc.cursor_column)});
   if (s.beep_on_messages) beep_once(ed);
 }
 
