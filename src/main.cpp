@@ -19,6 +19,7 @@
 #include "platform/posix_dos.h"
 #include "platform/renderer.h"
 #include "platform/terminal.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_session.h"
 #include "platform/text_screen.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
   hooks.terminal_rows = [&] { return terminal.size().rows; };
+  hooks.tmux_escape_time_ms = [] { return platform::tmux_escape_time_ms().value_or(-1); };
   hooks.take_terminal = [&] {
     std::string error;
     if (!terminal.open(&error)) {

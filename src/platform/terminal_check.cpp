@@ -1,6 +1,11 @@
 #include "platform/terminal_check.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +140,53 @@ std::string terminal_refusal(
          "with TERM set to its type (for example TERM=xterm-256color).\n"
          "端末の種類 (TERM) がカーソルを動かせないため、TEVO を表示できません。\n"
          "xterm などの端末で、TERM を正しく設定して起動してください。";
+}
+
+std::optional<int> tmux_escape_time_ms() {
+  const char* inside = std::getenv("TMUX");
+  if (inside == nullptr || *inside == '\0') return std::nullopt;
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(out[0]);
+    ::close(out[1]);
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(out[1], 1);
+    ::dup2(null, 2);
+    char* const argv[] = {const_cast<char*>("tmux"), const_cast<char*>("show-options"),
+                          const_cast<char*>("-sv"), const_cast<char*>("escape-time"), nullptr};
+    ::execvp("tmux", argv);
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    if (::poll(&p, 1, 1000) <= 0) break;
+    char buf[64];
+    const ssize_t n = ::read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > 64) break;
+  }
+  ::close(out[0]);
+  // It has closed its output: it ends now (or is ended, when it stopped answering).
+  int status = 0;
+  for (int i = 0; i < 100 && ::waitpid(pid, &status, WNOHANG) == 0; ++i) ::usleep(10000);
+  if (::waitpid(pid, &status, WNOHANG) == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  char* end = nullptr;
+  const long ms = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || ms < 0 || ms > 100000) return std::nullopt;
+  return static_cast<int>(ms);
 }
 
 }  // namespace tevo::platform

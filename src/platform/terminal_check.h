@@ -26,4 +26,10 @@ std::string terminal_refusal(
     std::string_view codeset, const char* term,
     const std::function<std::optional<bool>(std::string_view)>& addresses_cursor);
 
+// Inside tmux ($TMUX set): the server's escape-time in milliseconds, asked of tmux itself
+// (`tmux show-options -sv escape-time`, run directly, waited for a second at most). tmux holds
+// an ESC that long to see whether a key follows, so ESC then Q typed at normal speed within it
+// reaches the program as Meta-Q. nullopt outside tmux or when tmux does not answer.
+std::optional<int> tmux_escape_time_ms();
+
 }  // namespace tevo::platform

@@ -81,6 +81,25 @@ bool fit_screen_to_terminal(Editor& ed, const StartHooks& hooks) {
   return true;
 }
 
+// Inside tmux, an ESC is held for the escape time to see whether a key follows: ESC then Q at
+// normal speed would reach the editor as one Meta key. A longer time than the editor's own
+// wait for a lone ESC is worth saying once.
+void note_tmux_escape_time(Editor& ed, const StartHooks& hooks) {
+  constexpr int kLongest = 50;
+  const int ms = hooks.tmux_escape_time_ms ? hooks.tmux_escape_time_ms() : -1;
+  if (ms <= kLongest) return;
+  send_message(
+      ed,
+      {.spoken = format_text(sj("ﾃｨｰﾏ'ｯｸｽﾉ ｴｽｹｰﾌﾟﾀｲﾑｶﾞ %dﾐﾘﾋﾞｮ'ｰﾃﾞｽ ESCﾉ ｽｸﾞｱﾄﾉ ｷｰｶﾞ ｷｴﾏｽ "
+                                "ｾｯﾃｲﾆ set -sg escape-time 10 ｦ ｶｷｺﾝﾃﾞｸﾀﾞｻｲ")
+                                 .c_str(),
+                             ms),
+       .plain = format_text(sj("ﾃｨｰﾏｯｸｽﾉ ｴｽｹｰﾌﾟﾀｲﾑｶﾞ %dﾐﾘﾋﾞｮｰ ESCﾉ ｱﾄﾉ ｷｰｶﾞ ｷｴﾙ").c_str(), ms)});
+  ed.shell.start_notes.push_back(format_text(
+      sj("tmux の escape-time %dms: ESC 直後のキーが化ける（set -sg escape-time 10）").c_str(),
+      ms));
+}
+
 }  // namespace
 
 std::string banner_text() {
@@ -120,6 +139,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   if (ed.shell.quit_requested) return false;
   if (!hooks.take_terminal()) return false;
 
+  note_tmux_escape_time(ed, hooks);
   const bool short_screen = fit_screen_to_terminal(ed, hooks);
   if (short_screen) ed.platform.console->write("\x1b[>3h");
   ForcedTextRows forced(ed, short_screen ? 17 : 22);

@@ -14,6 +14,7 @@ struct StartHooks {
   std::function<bool()> take_terminal;                 // false when there is no terminal to edit on
   std::function<void(std::string_view)> write_stdout;  // UTF-8 text
   std::function<int()> terminal_rows;                  // 0 or empty: not known
+  std::function<int()> tmux_escape_time_ms;            // -1 or empty: not inside tmux, not known
 };
 
 // The start-up sequence; answers true to edit, false to go straight to the exit routine.
