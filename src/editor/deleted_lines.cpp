@@ -54,6 +54,7 @@ void begin_deleted_group(Editor& ed) {
 void move_line_to_deleted(Editor& ed, LineRecord* line, bool whole_page) {
   unlink_line(ed, line);
   push_deleted(ed, line, whole_page);
+  ed.doc.store_overflowed = false;  // a deletion ends the overflow, as every deletion does
 }
 
 long delete_line_range(Editor& ed, long skip, long last, bool whole_page) {

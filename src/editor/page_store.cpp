@@ -175,6 +175,7 @@ void free_line(Editor& ed, LineRecord* line) {
   line->flags = 0;
   line->next = line->prev = nullptr;
   give_back(ed.store, line->header_block);
+  ed.doc.store_overflowed = false;  // there is room for a line again: typing may go on
 }
 
 LineRecord* insert_line_after(Editor& ed, LineRecord* prev) {

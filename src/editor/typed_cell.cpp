@@ -10,7 +10,9 @@
 #include "editor/page_store.h"
 #include "editor/redraw_seams.h"
 #include "editor/word_wrap.h"
+#include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/message_route.h"
 
 namespace tevo {
 namespace {
@@ -87,7 +89,16 @@ bool put_cell(Editor& ed, BrailleCell cell) {
 
 void typed_cell(Editor& ed, BrailleCell cell) {
   DocumentState& doc = ed.doc;
-  if (doc.store_overflowed || ed.settings.ink_only_view || doc.current_line == nullptr) return;
+  if (doc.store_overflowed) {
+    // Every cell is refused until a line is deleted or the line memory cleared: say how.
+    refuse(ed,
+           {.spoken = sj("ｷﾞｮ'ｰｶﾞ ｱﾌﾚﾃｲﾏ*ｽ ｷﾞｮ'ｰｦ ｻｸｼﾞｮｽﾙｶ ｷﾞｮ'ｰｷｵｸｦ ｹｽﾄ ﾆｭｰﾘｮｸﾃﾞｷﾏ*ｽ"),
+            .plain = sj("ｷﾞｮｰｶﾞ ｱﾌﾚﾃｲﾏｽ ｷﾞｮｰｻｸｼﾞｮｶ ｷｵｸｸﾘｱｰﾃﾞ ﾆｭｰﾘｮｸｶ"),
+            .display = sj(
+                "行があふれています。行を削除(CTRL+Y)するか行記憶を消す(SHIFT+f7)と入力できます")});
+    return;
+  }
+  if (ed.settings.ink_only_view || doc.current_line == nullptr) return;
   Snapshot before;
   before.doc = doc;
   LineRecord* const line = doc.current_line;

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/deleted_lines.h"
 #include "editor/line_list.h"
 #include "editor/typed_cell.h"
 #include "support/document_builder.h"
+#include "support/screen_dump.h"
+#include "ui/messages.h"
 
 namespace tevo {
 namespace {
@@ -101,6 +104,46 @@ TEST(TypedCell, ACellWhoseLineCannotBeCreatedIsTakenBack) {
     EXPECT_EQ(dump_document(t.ed), before) << c.what;
     delete_line(t.ed, t.ed.doc.first_line);
     EXPECT_FALSE(t.ed.doc.store_overflowed) << c.what;
+  }
+}
+
+// While the mark is set each refused cell says how to go on; every way of making room (or
+// deleting a line) lets typing go on.
+TEST(TypedCell, AfterAnOverflowTheRefusalSaysWhatToDoAndRoomEndsIt) {
+  struct Case {
+    const char* what;
+    void (*make_room)(Editor&);
+  } cases[] = {
+      {"a line deleted for good", [](Editor& ed) { delete_line(ed, ed.doc.first_line); }},
+      {"a line deleted into the line memory (CTRL+Y)",
+       [](Editor& ed) {
+         begin_deleted_group(ed);
+         move_line_to_deleted(ed, ed.doc.first_line, false);
+       }},
+      {"the line memory cleared", [](Editor& ed) { clear_deleted(ed); }},
+  };
+  for (const auto& c : cases) {
+    DocumentEditor t;
+    t.ed.settings.page_lines_on = 0;
+    build_document(t.ed, {"AB", "CD"});
+    begin_deleted_group(t.ed);
+    copy_line_to_deleted(t.ed, t.ed.doc.first_line);  // the line memory holds a line
+    put_cursor(t.ed, 1, 3);
+    t.ed.doc.line_capacity = t.ed.doc.line_count + t.ed.doc.deleted_count;
+    t.ed.doc.store_overflowed = true;
+    type(t.ed, "X");
+    EXPECT_EQ(dump_document(t.ed), (Lines{"AB", "CD", " "})) << c.what;
+    const std::string row = test::screen_row(*t.ed.platform.screen, message_row(t.ed));
+    EXPECT_NE(row.find("行を削除(CTRL+Y)するか行記憶を消す(SHIFT+f7)と入力できます"),
+              std::string::npos)
+        << c.what << ": " << row;
+    EXPECT_EQ(t.speaker.beeps(), 3) << c.what;
+
+    c.make_room(t.ed);
+    EXPECT_FALSE(t.ed.doc.store_overflowed) << c.what;
+    put_cursor(t.ed, 1, 1);
+    type(t.ed, "X");
+    EXPECT_EQ(t.ed.doc.first_line->text[0], 'X') << c.what;
   }
 }
 
