@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "files/file_purposes.h"
 #include "translate/back_translate.h"
 #include "translate/grade2.h"
 

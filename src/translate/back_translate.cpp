@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/editor.h"
+#include "files/file_purposes.h"
 #include "translate/grade2.h"
 #include "translate/kana_tables.h"
 #include "translate/kana_units.h"
@@ -50,6 +51,12 @@ constexpr bool semi_voiceable(uint8_t code) {
 // What the cells before make of the next kana: its voiced or semi-voiced form after the sign, or
 // digits after the number sign until a cell that is no part of a number.
 enum class KanaState : uint8_t { plain, voiced, semi_voiced, number };
+
+// Output purposes that leave out the line-end fill.
+constexpr bool leaves_out_line_end_fill(FilePurpose purpose) {
+  return purpose == FilePurpose::printing || purpose == FilePurpose::kana_text ||
+         purpose == FilePurpose::search;
+}
 
 // Text bytes a line may fill, leaving room for the end mark and the NUL.
 constexpr int kTextLimit = KanaLineResult::kBufferSize - 3;

@@ -2,8 +2,6 @@
 #include <array>
 #include <cstdint>
 
-#include "files/file_purposes.h"
-
 namespace tevo {
 
 // What back_translate_line produces for one line. The text is CP932: in the kana forms only
@@ -27,11 +25,7 @@ inline constexpr uint8_t kAttrLetter = 0x01;
 inline constexpr uint8_t kAttrNumber = 0x02;
 inline constexpr uint8_t kAttrUnreadable = 0x80;
 
-// Output purposes that leave out the line-end fill.
-constexpr bool leaves_out_line_end_fill(FilePurpose purpose) {
-  return purpose == FilePurpose::printing || purpose == FilePurpose::kana_text ||
-         purpose == FilePurpose::search;
-}
+enum class FilePurpose : uint8_t;  // files/file_purposes.h
 
 // Reading state that carries from one line to the next, so that a passage, a letter run or an
 // open bracket continues on the following line.
@@ -66,10 +60,10 @@ struct TranslateState {
   KanaLineResult result;
   BackTranslateCarry carry;
   ShortFormIndex short_forms;
-  FilePurpose output_purpose = FilePurpose::editing;  // see leaves_out_line_end_fill
-  bool no_end_marker = false;                         // leave out the end mark
-  bool reading_aloud = false;                         // set by reading aloud for its calls
-  uint16_t line_end_mark = 0;                         // CP932 unit of ◆ or ◇; 0 gives ◇
+  FilePurpose output_purpose{};  // editing; printing, kana text and search leave out the fill
+  bool no_end_marker = false;    // leave out the end mark
+  bool reading_aloud = false;    // set by reading aloud for its calls
+  uint16_t line_end_mark = 0;    // CP932 unit of ◆ or ◇; 0 gives ◇
 };
 
 }  // namespace tevo

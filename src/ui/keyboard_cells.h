@@ -4,10 +4,6 @@
 
 namespace tevo {
 
-// A dot key: (matrix group << 8) | the key's bit in that group. The six layouts that say which
-// key writes which dot are the platform's (platform::kBrailleLayouts, by keyboard_type).
-using DotKey = uint16_t;
-
 // The braille cell of each dot pattern (bit i-1 set for dot i); pattern 0 is no cell.
 inline constexpr std::array<uint8_t, 64> cell_for_dots = {
     0,   'A', '1', 'B',  '\'', 'K', '2', 'L', '@', 'C', 'I', 'F', '/', 'M', 'S', 'P',

@@ -3,9 +3,12 @@
 #include <cstdint>
 
 #include "platform/braille_layouts.h"
-#include "ui/keyboard_cells.h"
 
 namespace tevo {
+
+// A dot key: (matrix group << 8) | the key's bit in that group. The six layouts that say which
+// key writes which dot are the platform's (platform::kBrailleLayouts, by keyboard_type).
+using DotKey = uint16_t;
 
 // State of the braille keyboard reader: dot keys, remembered modifier and CTRL key.
 struct KeyboardState {

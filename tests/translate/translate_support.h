@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "files/file_purposes.h"
 #include "platform/cp932.h"
 #include "translate/back_translate.h"
 

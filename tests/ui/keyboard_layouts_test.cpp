@@ -8,6 +8,7 @@
 #include "platform/cp932.h"
 #include "platform/pc98_keys.h"
 #include "ui/keyboard_cells.h"
+#include "ui/keyboard_state.h"
 
 namespace tevo {
 namespace {
