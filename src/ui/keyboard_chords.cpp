@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "platform/braille_layouts.h"
 #include "platform/cp932.h"
+#include "translate/text_input.h"
 #include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
 #include "ui/message_route.h"
@@ -47,7 +48,9 @@ bool ScanDotKeys(Editor& ed, ChordScan& chord) {
     }
     // NFER that was only tapped before the chord shows in the first look alone (a tap is kept
     // for one look); held, it is still down at the next.
-    if (group == kNferGroup && (bits & kNferBit) && chord.looks > 0) chord.kind = 7;
+    if (group == kNferGroup && (bits & kNferBit) && chord.looks > 0) {
+      chord.kind = unit_class::short_text;
+    }
   }
   ++chord.looks;
   return dot_found || other_down;
