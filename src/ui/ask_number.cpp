@@ -33,7 +33,7 @@ bool field_number(const std::string& text, long& number) {
   return errno == 0 && end == digits.c_str() + digits.size();
 }
 
-int ask_number(Editor& ed, const NumberField& field, int row) {
+bool ask_number(Editor& ed, const NumberField& field, int row) {
   auto& screen = *ed.platform.screen;
   clear_message_line(ed);
   if (ed.settings.beep_on_messages) beep_once(ed);
@@ -45,7 +45,7 @@ int ask_number(Editor& ed, const NumberField& field, int row) {
   pad_with_blanks(text, width);
 
   const int row0 = row - 1;
-  int result = 0;
+  bool stored = false;
   for (;;) {
     const std::string shown = trimmed(text);
     send_message(ed, {.spoken = field.spoken + shown, .plain = field.plain + shown});
@@ -60,13 +60,13 @@ int ask_number(Editor& ed, const NumberField& field, int row) {
     long number = 0;
     if (field_number(text, number) && number >= field.lowest && number < field.beyond) {
       if (field.value) *field.value = static_cast<int>(number);
-      result = 1;
+      stored = true;
       break;
     }
     beep_three(ed);
   }
   if (ed.settings.beep_on_messages) beep_twice(ed);
-  return result;
+  return stored;
 }
 
 }  // namespace tevo

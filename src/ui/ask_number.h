@@ -20,9 +20,10 @@ struct NumberField {
   int beyond = 0;
 };
 
-// Edits the number at `row` (from 1) until RETURN gives a value in range (stored, 1) or ESC
-// abandons it (0, nothing stored). A value out of range beeps three times and asks again.
-int ask_number(Editor& ed, const NumberField& field, int row);
+// Edits the number at `row` (from 1) until RETURN gives a value in range (stored; answers true)
+// or ESC abandons it (nothing stored; false). A value out of range beeps three times and asks
+// again.
+bool ask_number(Editor& ed, const NumberField& field, int row);
 
 // Reads the number a digits field holds: a decimal number with blanks around it, 0 when the
 // field is blank. False when it holds anything else.
