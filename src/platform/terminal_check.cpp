@@ -111,7 +111,9 @@ std::optional<bool> terminfo_addresses_cursor(std::string_view term) {
   hex[2] = '\0';
   for (const std::string& dir : terminfo_dirs()) {
     for (const std::string& sub : {std::string(1, term[0]), std::string(hex)}) {
-      std::ifstream in(dir + "/" + sub + "/" + std::string(term), std::ios::binary);
+      std::string path = dir;
+      path.append("/").append(sub).append("/").append(term);
+      std::ifstream in(path, std::ios::binary);
       if (!in) continue;
       std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       if (auto cup = entry_has_cup(bytes)) return cup;

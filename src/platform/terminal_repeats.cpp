@@ -24,7 +24,9 @@ bool chord_key(const Pc98KeyEvent& e) {
 }  // namespace
 
 void TerminalKeyboard::offer(Pending p) {
-  if (source_ != MatrixSource::hold_time || !chord_key(p.event)) {
+  // Text typed through the keys (romaji, kana) is no chord: a held key repeats there, as in
+  // any other program.
+  if (source_ != MatrixSource::hold_time || text_input_ || !chord_key(p.event)) {
     end_repeat_wait(UINT64_MAX);  // what came after the waiting key goes in after it
     pending_.push_back(std::move(p));
     return;
