@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/handlers.h"
 #include "editor/editor.h"
 #include "platform/break_flag.h"
 #include "serial/link.h"
