@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tevo {
@@ -22,11 +23,11 @@ enum class Beep : uint8_t {
 // path is spoken apart from the sentence about it).
 struct SpokenForm {
   SpokenForm() = default;
-  SpokenForm(std::string text) {  // NOLINT(google-explicit-constructor): one text is the rule
+  // Not explicit: one text is the usual spoken form.
+  SpokenForm(std::string text) {
     if (!text.empty()) parts.push_back(std::move(text));
   }
-  SpokenForm(const char* text)
-      : SpokenForm(std::string(text)) {}  // NOLINT(google-explicit-constructor)
+  SpokenForm(const char* text) : SpokenForm(std::string(text)) {}
   SpokenForm(std::initializer_list<std::string> texts) {
     for (const auto& t : texts)
       if (!t.empty()) parts.push_back(t);
