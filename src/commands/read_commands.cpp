@@ -70,30 +70,30 @@ void StatusReport(Editor& ed) {
   const int view = s.kana_view >= 0 && s.kana_view < 8 ? s.kana_view : 0;
   const int level = s.text_input_level >= 0 && s.text_input_level < 4 ? s.text_input_level : 0;
   speak_position(ed, 1);
-  for (const std::string& part : {
-           format_text(sj("ﾌｧｲﾙﾒｲ %s ").c_str(), doc.document_name.c_str()),
-           format_text(sj("%dﾏｽ %dｷﾞｮｰ ").c_str(), s.cells_per_line, s.lines_per_page),
-           format_text(sj("ﾅｲﾖｳ ﾍﾝｺｰ %s ").c_str(),
-                       doc.document_modified ? sj("ｱﾘ").c_str() : sj("ﾅｼ").c_str()),
-           format_text(sj(" %s ﾓ'ｰﾄﾞ").c_str(), mode.c_str()),
-           format_text(sj("ﾋｮｰｼﾞ %s ").c_str(), sj(kViewNames[view]).c_str()),
-           format_text(sj("ｽﾍﾟ'ｰｽﾉ ｱ'ﾄ %s'ﾓｼﾞ ").c_str(), s.one_space_after_period ? "1" : "2"),
-           format_text(sj("ﾊﾞｯｸｱ'ｯﾌﾟ %s ").c_str(), on_off(s.make_backup).c_str()),
-           format_text(sj("ﾜｰﾄﾞﾗ'ｯﾌﾟ %s ").c_str(), on_off(s.word_wrap).c_str()),
-           format_text(sj("ﾉｺﾘ ﾆｭｰﾘｮｸﾍﾟ'ｰｼﾞ %s ").c_str(),
-                       format_text("%3ld", free_lines / lpp).c_str()),
-           format_text(sj("ｷﾞｮｰｽ'ｰ %s ").c_str(), format_text("%4ld", free_lines).c_str()),
-           format_text(sj("ｷｵｸ %s'ｷﾞｮｰ ").c_str(), format_text("%4ld", doc.deleted_count).c_str()),
-           input,
-           format_text(sj("ﾚﾍﾞﾙ %s ").c_str(), sj(kLevelNames[level]).c_str()),
-       }) {
-    // The file name is spoken as it stands: it is never a format.
-    speak_message(ed, part);
-  }
+  // Each part is an utterance of its own; the file name is spoken as it stands (never a
+  // format).
+  const SpokenForm spoken = {
+      format_text(sj("ﾌｧｲﾙﾒｲ %s ").c_str(), doc.document_name.c_str()),
+      format_text(sj("%dﾏｽ %dｷﾞｮｰ ").c_str(), s.cells_per_line, s.lines_per_page),
+      format_text(sj("ﾅｲﾖｳ ﾍﾝｺｰ %s ").c_str(),
+                  doc.document_modified ? sj("ｱﾘ").c_str() : sj("ﾅｼ").c_str()),
+      format_text(sj(" %s ﾓ'ｰﾄﾞ").c_str(), mode.c_str()),
+      format_text(sj("ﾋｮｰｼﾞ %s ").c_str(), sj(kViewNames[view]).c_str()),
+      format_text(sj("ｽﾍﾟ'ｰｽﾉ ｱ'ﾄ %s'ﾓｼﾞ ").c_str(), s.one_space_after_period ? "1" : "2"),
+      format_text(sj("ﾊﾞｯｸｱ'ｯﾌﾟ %s ").c_str(), on_off(s.make_backup).c_str()),
+      format_text(sj("ﾜｰﾄﾞﾗ'ｯﾌﾟ %s ").c_str(), on_off(s.word_wrap).c_str()),
+      format_text(sj("ﾉｺﾘ ﾆｭｰﾘｮｸﾍﾟ'ｰｼﾞ %s ").c_str(),
+                  format_text("%3ld", free_lines / lpp).c_str()),
+      format_text(sj("ｷﾞｮｰｽ'ｰ %s ").c_str(), format_text("%4ld", free_lines).c_str()),
+      format_text(sj("ｷｵｸ %s'ｷﾞｮｰ ").c_str(), format_text("%4ld", doc.deleted_count).c_str()),
+      input,
+      format_text(sj("ﾚﾍﾞﾙ %s ").c_str(), sj(kLevelNames[level]).c_str()),
+  };
   const long line_in_page = (doc.current_line_no - 1) % lpp + 1;
-  send_message(ed, {.plain = format_text("P%ld %ld-%d", (doc.current_line_no - 1) / lpp + 1,
-                                         line_in_page, doc.cursor_column)});
-  if (s.beep_on_messages) beep_once(ed);
+  send_message(ed, {.spoken = spoken,
+                    .plain = format_text("P%ld %ld-%d", (doc.current_line_no - 1) / lpp + 1,
+                                         line_in_page, doc.cursor_column),
+                    .beep = Beep::once_if_asked});
 }
 
 void SpeakPosition(Editor& ed) {

@@ -12,6 +12,7 @@
 #include "translate/back_translate.h"
 #include "ui/cursor.h"
 #include "ui/keyboard_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -329,8 +330,8 @@ bool read_aloud(Editor& ed, ReadAloudKind kind) {
   }
   const bool completed = reading_run(ed, limits);
   if (!completed) speech_command(ed, SpeechCommand::ResetDevice);
-  speak_message(ed, format_text(sj("ﾖﾐｱｹﾞ%s").c_str(),
-                                completed ? sj("ｼｭｰﾘｮｰ").c_str() : sj("ﾁｭｰｼ").c_str()));
+  send_message(ed, {.spoken = format_text(sj("ﾖﾐｱｹﾞ%s").c_str(),
+                                          completed ? sj("ｼｭｰﾘｮｰ").c_str() : sj("ﾁｭｰｼ").c_str())});
   speech_set_buffered(ed, true);
   set_cursor_shape(ed, false);
   s.page_lines_on = page_lines;

@@ -6,10 +6,11 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "speech/speech.h"
+#include "ui/keyboard_input.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/status_line.h"
-#include "ui/keyboard_input.h"
 
 namespace tevo {
 namespace {
@@ -28,13 +29,15 @@ void show_input_mode(Editor& ed) {
 void speak_input_mode(Editor& ed) {
   const Settings& s = ed.settings;
   if (s.text_input != 0) {
-    speak_message(ed, s.text_input_romaji == 2 ? sj("ﾛｰﾏｼﾞ") : sj("ｶﾅ"));
+    send_message(ed, {.spoken = s.text_input_romaji == 2 ? sj("ﾛｰﾏｼﾞ") : sj("ｶﾅ")});
     return;
   }
-  speak_message(ed, sj("ﾛｸﾃﾝ"));
+  // The dot-1 key letter is an utterance of its own.
+  SpokenForm spoken = sj("ﾛｸﾃﾝ");
   if (s.keyboard_type >= 0 && s.keyboard_type < static_cast<int>(kDotOneKeys.size())) {
-    speak_message(ed, kDotOneKeys[static_cast<size_t>(s.keyboard_type)]);
+    spoken.parts.emplace_back(kDotOneKeys[static_cast<size_t>(s.keyboard_type)]);
   }
+  send_message(ed, {.spoken = spoken});
 }
 
 }  // namespace
@@ -72,8 +75,9 @@ void InputLevelCycle(Editor& ed) {
   s.text_input_level =
       s.text_input_level >= 0 && s.text_input_level < 3 ? s.text_input_level + 1 : 0;
   show_status(ed);
-  speak_message(ed, format_text(sj("ﾚﾍﾞﾙ %s ").c_str(),
-                                sj(kLevelNames[static_cast<size_t>(s.text_input_level)]).c_str()));
+  send_message(ed, {.spoken = format_text(
+                        sj("ﾚﾍﾞﾙ %s ").c_str(),
+                        sj(kLevelNames[static_cast<size_t>(s.text_input_level)]).c_str())});
 }
 
 }  // namespace tevo
