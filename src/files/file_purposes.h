@@ -51,6 +51,8 @@ inline constexpr std::array<FilePurposeNames, 16> kFilePurposes = {{
     {"HELP", "ﾍﾙﾌﾟ", 0x81},
 }};
 
+static_assert(kFilePurposes.size() == static_cast<size_t>(FilePurpose::help) + 1);
+
 constexpr const FilePurposeNames& purpose_names(FilePurpose purpose) {
   return kFilePurposes[static_cast<size_t>(purpose)];
 }

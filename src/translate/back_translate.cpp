@@ -1008,6 +1008,16 @@ class Reader {
 
 constexpr std::array<Reader::Rule, 64> kRuleByCell = Reader::rule_by_cell();
 
+// A cell named twice would lose its first rule without a word.
+constexpr bool cells_named_once() {
+  const auto rules = Reader::cell_rules();
+  for (size_t a = 0; a < rules.size(); ++a)
+    for (size_t b = a + 1; b < rules.size(); ++b)
+      if (rules[a].cell == rules[b].cell) return false;
+  return true;
+}
+static_assert(cells_named_once());
+
 void Reader::read_by_rule() {
   (this->*kRuleByCell[static_cast<size_t>(at(0) - 0x20)])();
 }
