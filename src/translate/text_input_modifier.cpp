@@ -5,7 +5,7 @@
 #include "translate/kana_tables.h"
 #include "translate/text_input.h"
 #include "translate/text_input_modifiers.h"
-#include "ui/messages.h"
+#include "ui/message_route.h"
 
 namespace tevo {
 namespace {
@@ -46,7 +46,7 @@ bool connector_to_drop(const Editor& ed, int column) {
 }
 
 bool refuse(Editor& ed) {
-  beep_three(ed);
+  send_message(ed, {.beep = Beep::error});
   return false;
 }
 

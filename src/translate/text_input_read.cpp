@@ -13,6 +13,7 @@
 #include "translate/text_input.h"
 #include "translate/text_input_table.h"
 #include "ui/cursor.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -223,7 +224,7 @@ Composed compose_romaji(Editor& ed) {
         // A syllable that cannot be: refused, and composition starts again.
         clear_unit(t);
         show_typed_keys(ed, 0, echo.shown);
-        beep_three(ed);
+        send_message(ed, {.beep = Beep::error});
         pos = 0;
         continue;
       }
