@@ -220,6 +220,26 @@ TEST(TextInput, NferHeldMakesAShortTextCall) {
   EXPECT_EQ(te.beeps(), 3);
 }
 
+// What fits no rule sounds the error signal and leaves the line as it was.
+TEST(TextInput, BadInputLeavesTheLineAsItWas) {
+  const struct {
+    int romaji;
+    const char* keys;
+  } cases[] = {
+      {kRomaji, "KYI"}, {kRomaji, "MYE"}, {kKana, "ｬ"}, {kKana, "ﾞ"}, {kKana, "ﾟ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TextInputEditor te(c.romaji, 2, "#AB;C");
+    te.t.ed.doc.cursor_column = 3;  // after #A: a modifier finds the digit A before it
+    te.type(sj(c.keys)).run();
+    EXPECT_EQ(te.line(), "#AB;C");
+    EXPECT_EQ(te.column(), 3);
+    EXPECT_EQ(te.beeps(), 3);
+    EXPECT_FALSE(te.t.ed.doc.document_modified);
+  }
+}
+
 // Random keys in every mode and level: the document keeps its shape, no line holds more than
 // its cells and nothing but braille cells goes in.
 TEST(TextInput, RandomKeysKeepTheDocumentSound) {
@@ -241,7 +261,12 @@ TEST(TextInput, RandomKeysKeepTheDocumentSound) {
     std::string keys;
     for (int k = 0; k < 40; ++k) keys += alphabet[pick(rng)];
     SCOPED_TRACE("start \"" + start + "\" keys \"" + keys + "\"");
-    te.type(keys).run();
+    te.type(keys);
+    // And what an input method may send: any bytes, double-byte characters or not.
+    std::string text;
+    for (int k = static_cast<int>(rng() % 12); k > 0; --k) text += static_cast<char>(rng() % 256);
+    te.t.keyboard.console_text(text, 10);
+    te.run();
     ASSERT_EQ(test::document_problems(te.t.ed), "");
     for (const std::string& line : test::dump_document(te.t.ed)) {
       ASSERT_LE(static_cast<int>(line.size()), te.t.ed.settings.cells_per_line) << line;
