@@ -141,8 +141,8 @@
   X(123, PinScrollBack, PENDING) \
   X(124, PinScrollForward, PENDING) \
   X(125, LinkOutput, PENDING) \
-  X(126, ContentsTool, PENDING) \
-  X(127, SiblingTool, PENDING) \
+  X(126, ContentsTool, BUILT) \
+  X(127, SiblingTool, BUILT) \
   X(128, Save, BUILT) \
   X(129, KanaWriteOut, PENDING) \
   X(130, InsertFile, BUILT) \

@@ -8,6 +8,7 @@
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
+#include "shell/external_programs.h"
 #include "shell/startup.h"
 #include "speech/speech.h"
 #include "ui/key_definitions.h"
@@ -76,7 +77,7 @@ After run(Editor& ed, FileMenuAction action) {
       Catalog(ed);
       return After::leave_speaking;
     case FileMenuAction::dos_shell:
-      command_not_available(ed);  // no shell escape yet
+      run_external(ed, ProgramKind::shell);
       return After::leave_speaking;
     case FileMenuAction::print:
       command_not_available(ed);  // no printing yet

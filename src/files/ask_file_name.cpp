@@ -36,22 +36,6 @@ std::string typed_name(const std::string& field) {
   return name;
 }
 
-// Options for the contents tool: a word that begins with "/" and holds no other "/" (a word
-// with more is a path), and no wild cards.
-bool holds_tool_options(const std::string& text) {
-  if (platform::has_wild_cards(text)) return false;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(" \t", at);
-    if (start == std::string::npos) break;
-    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    const std::string_view word(text.data() + start, end - start);
-    if (word[0] == '/' && word.find('/', 1) == std::string_view::npos) return true;
-    at = end;
-  }
-  return false;
-}
-
 // The listed pattern names no files in particular: "*" with no extension or with ".*".
 bool asks_for_whole_directory(const Editor& ed) {
   const platform::PathParts& p = ed.filer.parts;
@@ -144,6 +128,20 @@ bool select_file(Editor& ed, const std::string& name) {
   if (!resolve_file_name(ed, path, FilePurpose::editing)) return false;
   load_data_file(ed, path, kLoadNormal);
   return true;
+}
+
+bool holds_tool_options(const std::string& text) {
+  if (platform::has_wild_cards(text)) return false;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t start = text.find_first_not_of(" \t", at);
+    if (start == std::string::npos) break;
+    const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    if (word[0] == '/' && word.find('/', 1) == std::string_view::npos) return true;
+    at = end;
+  }
+  return false;
 }
 
 bool ask_file_name(Editor& ed, std::string& name, FilePurpose purpose) {

@@ -13,6 +13,10 @@ struct Editor;
 // receives the path. Answers whether a name was chosen (false after ESC).
 bool ask_file_name(Editor& ed, std::string& name, FilePurpose purpose);
 
+// Options for the contents tool in place of a file name: a word that begins with "/" and
+// holds no other "/" (a word with more is a path), and no wild cards.
+bool holds_tool_options(const std::string& text);
+
 // Resolves a typed name on its drive (which must be ready): a plain name is completed with the
 // purpose's extensions when it matches one file, taken as typed when it matches none; a
 // directory, a wild card or several matches open the file selector. A wild card that matches

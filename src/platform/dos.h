@@ -53,6 +53,10 @@ class Dos {
   virtual std::string current_directory(int drive) const = 0;
   // Changes the current directory of the path's drive (not the current drive).
   virtual int change_directory(std::string_view path) = 0;
+  // Makes a directory of the file system (an absolute host path) the current drive and
+  // directory: the drive whose root holds it most closely. ENOENT when no drive holds it or it
+  // is not a directory.
+  virtual int enter_host_directory(std::string_view host) = 0;
 
   // ---- names ----
   // The file-system path that a DOS path names. Each part is found as typed, else as the one

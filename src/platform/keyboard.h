@@ -83,6 +83,9 @@ class Keyboard {
   // Text typed through an input method needs the terminal's plain key reporting: true while
   // romaji or kana text input is on.
   virtual void set_text_input(bool on) { (void)on; }
+  // The terminal comes back from another program: no release will come for the keys held
+  // before it, so none is held any more.
+  virtual void forget_held_keys() {}
 };
 
 }  // namespace tevo::platform

@@ -123,24 +123,43 @@ PosixDos::PosixDos(std::array<std::string, kDriveLetters> roots, bool follow_pro
   if (!follow_process_) return;
   char buffer[PATH_MAX];
   if (::getcwd(buffer, sizeof buffer) == nullptr) return;
-  // The working directory lies on the drive whose root holds it most closely.
-  const std::string cwd = buffer;
+  place(buffer);
+}
+
+// The working directory lies on the drive whose root holds it most closely.
+bool PosixDos::place(std::string_view host) {
+  int drive = -1;
   size_t best = 0;
   for (int d = 0; d < kDriveLetters; ++d) {
     const std::string& root = roots_[static_cast<size_t>(d)];
     if (root.empty()) continue;
-    const bool inside = root == "/" || cwd == root ||
-                        (cwd.compare(0, root.size(), root) == 0 && cwd[root.size()] == '/');
-    if (inside && root.size() >= best) {
+    const bool inside = root == "/" || host == root ||
+                        (host.substr(0, root.size()) == root && host.size() > root.size() &&
+                         host[root.size()] == '/');
+    if (inside && (drive < 0 || root.size() >= best)) {
       best = root.size();
-      current_ = d;
+      drive = d;
     }
   }
-  const std::string& root = roots_[static_cast<size_t>(current_)];
+  if (drive < 0) return false;
+  current_ = drive;
+  const std::string& root = roots_[static_cast<size_t>(drive)];
   bool absolute = false;
-  std::string_view rest(cwd);
+  std::string_view rest(host);
   rest.remove_prefix(root == "/" ? 0 : std::min(root.size(), rest.size()));
-  cwd_[static_cast<size_t>(current_)] = split_components(rest, absolute);
+  cwd_[static_cast<size_t>(drive)] = split_components(rest, absolute);
+  return true;
+}
+
+int PosixDos::enter_host_directory(std::string_view host) {
+  struct stat st {};
+  const std::string path(host);
+  if (path.empty() || path[0] != '/' || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    return ENOENT;
+  }
+  if (!place(path)) return ENOENT;
+  follow(current_);
+  return 0;
 }
 
 int PosixDos::drive_count() const {

@@ -31,6 +31,7 @@ class PosixDos : public Dos {
   int drive_ready(int drive) override;
   std::string current_directory(int drive) const override;
   int change_directory(std::string_view path) override;
+  int enter_host_directory(std::string_view host) override;
 
   int host_path(std::string_view path, std::string& host, bool& exists) override;
   int full_path(std::string_view path, std::string& full) override;
@@ -80,6 +81,7 @@ class PosixDos : public Dos {
   int resolve(std::string_view path, Resolved& r) const;
   std::string host_of(int drive, const std::vector<std::string>& parts) const;
   void follow(int drive);
+  bool place(std::string_view host);
 
   std::array<std::string, kDriveLetters> roots_;
   std::array<std::vector<std::string>, kDriveLetters> cwd_;

@@ -14,6 +14,11 @@ class Session {
   virtual void resume() = 0;
   // While suspended: writes the text on the shell's screen and waits for one key.
   virtual void wait_for_key(std::string_view text) = 0;
+  // While suspended: writes the text on the shell's screen.
+  virtual void write(std::string_view text) { static_cast<void>(text); }
+  // The terminal's descriptor, whose foreground process group another program becomes while
+  // it runs; -1 without one.
+  virtual int terminal_fd() const { return -1; }
 };
 
 }  // namespace tevo::platform

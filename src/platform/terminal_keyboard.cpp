@@ -65,6 +65,11 @@ void TerminalKeyboard::pop_flags() {
   if (pushed_hook_) pushed_hook_(false);
 }
 
+void TerminalKeyboard::forget_held_keys() {
+  let_all_in();
+  matrix_.release_all();
+}
+
 void TerminalKeyboard::set_text_input(bool on) {
   if (on == text_input_) return;
   text_input_ = on;

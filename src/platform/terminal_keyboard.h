@@ -97,6 +97,7 @@ class TerminalKeyboard : public Keyboard {
   MatrixSource matrix_source() const override { return source_; }
   int hold_time_ms() const override;
   void set_text_input(bool on) override;
+  void forget_held_keys() override;
 
   // The longest a look waits for more input while a key is down.
   static constexpr int look_wait_ms = 4;

@@ -8,6 +8,15 @@
 
 namespace tevo::platform {
 
+void TerminalSession::write(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t w = ::write(terminal_.output_fd(), text.data(), text.size());
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    text.remove_prefix(static_cast<size_t>(w));
+  }
+}
+
 void TerminalSession::wait_for_key(std::string_view text) {
   std::string line = "\r\n";
   line.append(text);

@@ -15,6 +15,8 @@ class TerminalSession : public Session {
   void suspend() override { terminal_.suspend(); }
   void resume() override { terminal_.resume(); }
   void wait_for_key(std::string_view text) override;
+  void write(std::string_view text) override;
+  int terminal_fd() const override { return terminal_.input_fd(); }
 
  private:
   Terminal& terminal_;

@@ -78,7 +78,7 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
       {"open abandoned: menu again", "o\x1b\x1b", false, 2},
       {"write-out abandoned: menu again", "w\x1b\x1b", false, 2},
       {"print leaves", "p", false, 2},
-      {"DOS leaves", "e", false, 2},
+      {"the shell prompt, left with ESC, leaves", "e\x1b", false, 2},
       {"catalog leaves", "m", false, 2},
   };
   for (const auto& c : cases) {
@@ -120,7 +120,7 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'K', 0xC9, 5, kMenu},  // kana text: menu again
       {'X', 0xBB, 6, "行数変換 新行数 [22] ESC:中止"},
       {'M', 0xD3, 7, left},
-      {'E', 0xB2, 8, left},
+      {'E', 0xB2, 8, "TEVO A:/>"},
       {'P', 0xBE, 9, left},
       {'Q', 0xC0, 10, "編集を終了しますか [Y/N]"},
       {'C', 0xBF, 0, "頁削除"},
