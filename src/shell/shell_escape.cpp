@@ -14,11 +14,11 @@
 #include "files/file_messages.h"
 #include "platform/cp932.h"
 #include "platform/text_screen.h"
-#include "serial/link.h"
 #include "shell/external_programs.h"
 #include "speech/speech.h"
 #include "ui/key_definitions.h"
 #include "ui/line_input.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -72,8 +72,6 @@ std::string current_dos_directory(const Editor& ed) {
 uint8_t read_command_line(Editor& ed, std::string& line, int start) {
   const std::string dir = current_dos_directory(ed);
   const std::string typed = trimmed(line);
-  speak_message(ed, sj("ﾌﾟﾛﾝﾌﾟﾄ"));
-  if (!typed.empty()) speak_literal(ed, typed);
   const int frame = 6;  // "TEVO " and ">"
   int field = std::clamp(platform::kScreenColumns - 1 - frame - static_cast<int>(dir.size()),
                          kMinCommandField, kCommandField);
@@ -87,7 +85,7 @@ uint8_t read_command_line(Editor& ed, std::string& line, int start) {
   screen.cursor_row = message_row(ed);
   screen.cursor_column = static_cast<int>(prompt.size());
   screen.attribute = platform::attr::white;
-  link_message(ed, "> " + typed);
+  send_message(ed, {.spoken = {sj("ﾌﾟﾛﾝﾌﾟﾄ"), typed}, .plain = "> " + typed});
   line = typed;
   line.resize(static_cast<size_t>(field), ' ');
   return LineInput(ed, line, false, start);
@@ -102,9 +100,9 @@ void run_command_line(Editor& ed, const std::string& line) {
   std::string setup_dir;
   ProgramRun run;
   if (interactive) {
-    if (beeps) beep_once(ed);
-    speak_message(ed, sj("ﾓﾄﾞ'ﾙﾆﾜ EXIT"));
-    link_message(ed, sj("ﾓﾄﾞﾙﾆﾜ EXIT"));
+    send_message(ed, {.spoken = sj("ﾓﾄﾞ'ﾙﾆﾜ EXIT"),
+                      .plain = sj("ﾓﾄﾞﾙﾆﾜ EXIT"),
+                      .beep = Beep::once_if_asked});
     preface += cp932_to_utf8_lossy(sj("TEVO に戻るには EXIT と入力して下さい")) + "\r\n";
     char dir[] = "/tmp/tevo-shell-XXXXXX";
     if (::mkdtemp(dir) != nullptr) setup_dir = dir;
