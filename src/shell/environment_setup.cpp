@@ -1,41 +1,21 @@
 #include "shell/environment_setup.h"
 
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
-#include "shell/run_program.h"
+#include "shell/external_programs.h"
 #include "shell/settings_io.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
-#include "ui/prompt_keys.h"
 
 namespace tevo {
 namespace {
 
-constexpr std::string_view kSetupProgram = "OSLA";
-
 std::optional<long long> settings_file_time(const Editor& ed) {
   auto path = find_file(ed.settings.program_dir, "TEVO.DEF");
   return path ? file_time(*path) : std::nullopt;
-}
-
-// Runs the set-up program and waits for it; reports it as not found when it is not there.
-void run_setup_program(Editor& ed) {
-  auto found = find_file(ed.settings.program_dir, kSetupProgram);
-  if (!found || ::access(native_path(*found).c_str(), X_OK) != 0) {
-    std::string path = join_path(ed.settings.program_dir, kSetupProgram);
-    // The message stays until the next key.
-    report(ed, {.spoken = {path, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ")},
-                .plain = sj("ﾐﾂｶﾘﾏｾﾝ  ") + path,
-                .display = path + sj(" が見つかりません"),
-                .hold = true});
-    return;
-  }
-  run_other_program(ed, {native_path(*found)}, false);
 }
 
 }  // namespace
@@ -52,7 +32,7 @@ int environment_setup(Editor& ed, bool ask) {
   if (beeps) beep_once(ed);
 
   auto before = settings_file_time(ed);
-  run_setup_program(ed);
+  run_tool(ed, ProgramKind::environment_setup);
   auto after = settings_file_time(ed);
   if (!after || after == before) return answer;
 

@@ -20,7 +20,6 @@
 #include "ui/guide.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
-#include "ui/prompt_keys.h"
 #include "ui/screen.h"
 
 namespace tevo {
@@ -106,11 +105,16 @@ void run_tool(Editor& ed, ProgramKind kind, const std::vector<std::string>& argu
   const auto found = find_file(ed.settings.program_dir, name);
   if (!found || ::access(native_path(*found).c_str(), X_OK) != 0) {
     const std::string path = join_path(ed.settings.program_dir, name);
-    send_message(ed, {.spoken = {path, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ")},
-                      .plain = sj("ﾐﾂｶﾘﾏｾﾝ  ") + path,
-                      .display = path + sj(" が見つかりません"),
-                      .hold = true});
-    if (kind == ProgramKind::environment_setup) ReadFreshChar(ed);
+    const Message not_found{.spoken = {path, sj("ｶﾞﾐﾂｶﾘﾏｾ*ﾝ")},
+                            .plain = sj("ﾐﾂｶﾘﾏｾﾝ  ") + path,
+                            .display = path + sj(" が見つかりません"),
+                            .hold = true};
+    // Before the set-up program the screen is rebuilt at once: the message waits for a key.
+    if (kind == ProgramKind::environment_setup) {
+      report(ed, not_found);
+    } else {
+      send_message(ed, not_found);
+    }
     return;
   }
   ProgramRun run{.argv = {native_path(*found)}};
