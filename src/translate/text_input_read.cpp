@@ -28,6 +28,7 @@ constexpr uint8_t kCommaKana = 0xA4, kFullStopKana = 0xA1;  // ､ ｡
 constexpr uint8_t kKanaFirst = 0xA6, kKanaLast = 0xDD;      // ｦ .. ﾝ
 constexpr int kNferGroup = 10;
 constexpr uint8_t kNferBit = 0x02;
+constexpr int kNferEndLooks = 100, kNferLookMs = 5;  // at most half a second
 
 // Key codes seen during composition.
 constexpr uint16_t kTab = 0x0009, kSpace = 0x0020, kEsc = 0x001B, kNfer = 0x00F0;
@@ -130,13 +131,24 @@ struct EchoCleanup {
   }
 };
 
-int classify(Editor& ed, uint8_t first_cell) {
-  if (is_halfwidth_kana(first_cell)) return unit_class::modifier;
-  // NFER held while the key was typed makes the unit a short-text call. (Group 0 starts a
-  // fresh look at the matrix.)
+// One fresh look at the matrix (group 0 starts it): is NFER down?
+bool nfer_down(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
   keyboard.matrix_group(0);
-  if (keyboard.matrix_group(kNferGroup) & kNferBit) return unit_class::short_text;
+  return (keyboard.matrix_group(kNferGroup) & kNferBit) != 0;
+}
+
+int classify(Editor& ed, uint8_t first_cell) {
+  if (is_halfwidth_kana(first_cell)) return unit_class::modifier;
+  // NFER held while the key was typed makes the unit a short-text call.
+  if (nfer_down(ed)) {
+    // NFER is for this unit only: the looks that see the unit's keys let go end it, as they end
+    // a chord (a latched NFER goes then; one held down stays for the next unit).
+    for (int look = 0; look < kNferEndLooks && nfer_down(ed); ++look) {
+      ed.platform.keyboard->wait_for_input(kNferLookMs);
+    }
+    return unit_class::short_text;
+  }
   const uint8_t c = ed.text_input.typed_kana[0];
   if (c >= '0' && c <= '9') return unit_class::digit;
   if (c >= 'A' && c <= 'Z') return unit_class::capital;

@@ -78,3 +78,32 @@ TEST(TextInputEndToEnd, TypedTextBecomesBraille) {
 
 }  // namespace
 }  // namespace tevo::test
+
+namespace tevo::test {
+namespace {
+
+// F11 stands for NFER for the next unit only: that unit is a short-text call (not built yet,
+// so it writes nothing), the units after it are text again.
+TEST(TextInputEndToEnd, NferLatchedCallsOneShortText) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  EditorSandbox sandbox;
+  ASSERT_TRUE(sandbox.ready());
+  TmuxSession s(sandbox.command({"-Q10"}), sandbox.env());
+  ASSERT_TRUE(s.started());
+  ASSERT_TRUE(s.wait_for_text("挿入")) << s.capture();
+  s.send_keys({"F11"});
+  s.send_text("ｱｲｳ", 300);
+  const bool shown = s.wait_until(
+      [&](const std::string&) {
+        for (const std::string& row : s.rows()) {
+          if (row_holds(row, {"BC "})) return true;
+        }
+        return false;
+      },
+      5000);
+  EXPECT_TRUE(shown) << s.capture();
+  for (const std::string& row : s.rows()) EXPECT_FALSE(row_holds(row, {"ABC"})) << row;
+}
+
+}  // namespace
+}  // namespace tevo::test
