@@ -21,7 +21,7 @@ inline constexpr int kFlushAbove = 2;  // queued bytes that new typing speech di
 
 void echo_typed_cell(Editor& ed, BrailleCell cell) {
   const Settings& s = ed.settings;
-  if (ed.edit.quiet || s.speak_typed || s.speech_device == 0 || !s.speak_on_move) return;
+  if (ed.edit.quiet || s.speak_typed || !s.speech_on() || !s.speak_on_move) return;
   if (s.read_skip && speech_queued_bytes(ed) > kFlushAbove) speech_flush(ed);
   const BrailleCell previous = s.reading() == ReadMode::braille ? 0 : cell_before_cursor(ed);
   speech_set_typing(ed, true);

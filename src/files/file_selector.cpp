@@ -111,7 +111,7 @@ struct Filer {
       spoken.parts.push_back(p.ext);
     }
     // Without speech or beeps the highlighted entry says enough on its own.
-    const bool shown = ed.settings.speech_device != 0 || ed.settings.beep_on_messages;
+    const bool shown = ed.settings.speech_on() || ed.settings.beep_on_messages;
     send_message(ed, {.spoken = spoken,
                       .plain = (marked ? sj("､* ") : std::string()) + e.text,
                       .display = shown ? format_text(sj("選択 %c%s").c_str(), marked ? '*' : ' ',

@@ -255,14 +255,15 @@ class OptionScan {
     uint8_t second = i_ + 1 < word_.size() ? byte(i_ + 1) : 0;
     // 1 alphanumeric-kana text, 2 romaji text, 3 six-dot with alphanumeric-kana as the text
     // mode, anything else six-dot with romaji.
-    s_.text_input = (first == '1' || first == '2') ? 1 : 0;
-    s_.text_input_romaji = (first == '1' || first == '3') ? 1 : 2;
+    s_.text_input = first == '1' || first == '2';
+    s_.set_text_input_kind(first == '1' || first == '3' ? TextInputKind::alphanumeric_kana
+                                                        : TextInputKind::romaji);
     if (is_digit(first) && second >= '0' && second <= '3') s_.text_input_level = second - '0';
   }
 
   void speech() {
     s_.speech_device = (s_.speech_device + 1) % 8;
-    if (s_.speech_device != 0 && next() >= '1' && next() <= '5') {
+    if (s_.speech_on() && next() >= '1' && next() <= '5') {
       s_.speech_speed = next();
       ed_.shell.speed_digit_given = true;
       consume();

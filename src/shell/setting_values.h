@@ -48,6 +48,9 @@ inline constexpr int kGrade2ModeCount = 3;
 enum class ReadMode : uint8_t { braille = 0, kana_braille = 1, kana = 2 };
 inline constexpr int kReadModeCount = 3;
 
+// What text input reads (text_input_romaji): kana and letters typed as such, or romaji.
+enum class TextInputKind : uint8_t { alphanumeric_kana = 1, romaji = 2 };
+
 // How blank cells show in the braille view (cell_grid): as full-width blanks; as the blank-cell
 // glyph; as that glyph with the rest of the line filled with it up to the line's width.
 enum class CellGrid : uint8_t { off = 0, blank_cells = 1, whole_line = 2 };

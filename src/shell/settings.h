@@ -49,12 +49,12 @@ struct OptionSettings {
   bool confirm_overwrite = false;
   int keyboard_type = 0;  // 0..5
   bool text_input = false;
-  int text_input_romaji = 2;  // 1 alphanumeric-kana, 2 romaji
+  int text_input_romaji = 2;  // a TextInputKind: text_input_kind()
   int text_input_level = 2;   // 0..3
   bool key_click = false;
   bool beep_on_messages = false;
   bool typed_feedback_beep = true;
-  int speech_device = 0;  // 0..7
+  int speech_device = 0;  // 0 none, else the device 1..7: speech_on()
   int speech_speed = '3';
   int read_mode = 2;  // a ReadMode: reading()
   bool read_skip = true;
@@ -84,11 +84,14 @@ struct OptionSettings {
   Grade2Mode grade2() const { return static_cast<Grade2Mode>(grade2_mode); }
   CellGrid grid() const { return static_cast<CellGrid>(cell_grid); }
   ReadMode reading() const { return static_cast<ReadMode>(read_mode); }
+  TextInputKind text_input_kind() const { return static_cast<TextInputKind>(text_input_romaji); }
+  bool speech_on() const { return speech_device != 0; }
   void set_view(KanaView v) { kana_view = static_cast<int>(v); }
   void set_translation_mode(KanaView v) { kana_mode = static_cast<int>(v); }
   void set_grade2(Grade2Mode m) { grade2_mode = static_cast<int>(m); }
   void set_grid(CellGrid g) { cell_grid = static_cast<int>(g); }
   void set_reading(ReadMode m) { read_mode = static_cast<int>(m); }
+  void set_text_input_kind(TextInputKind k) { text_input_romaji = static_cast<int>(k); }
 
   bool operator==(const OptionSettings&) const = default;
 };

@@ -51,9 +51,9 @@ std::string label_text(const Editor& ed, int set, int index) {
   } else if (set == kLabelSetPlain && index == 4) {
     text = s.scroll_by_page ? kLabelNextPage : kLabelNextScreen;
   } else if (set == kLabelSetPlain && index == 9) {
-    text = !s.text_input              ? kLabelSixKeyInput
-           : s.text_input_romaji == 2 ? kLabelRomajiInput
-                                      : kLabelKanaInput;
+    text = !s.text_input                                  ? kLabelSixKeyInput
+           : s.text_input_kind() == TextInputKind::romaji ? kLabelRomajiInput
+                                                          : kLabelKanaInput;
   } else if (set == kLabelSetCtrl && (index == 3 || index == 4)) {
     const std::string& user = s.external_programs[static_cast<size_t>(index - 3)].label;
     if (!user.empty()) return six_columns(user);
