@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ struct FileState {
   // terminal closed, a temp file of an interrupted save); it goes once the book is saved.
   std::string recovered_version;
   std::vector<std::string> passed_over_versions;  // temp files offered in vain with the book
+
+  // The book as it was when it was loaded or last saved, to tell whether another program has
+  // replaced or changed it since; for the file named `path` only.
+  struct BookIdentity {
+    std::string path;
+    bool exists = false;
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modified_ns = 0;
+    bool operator==(const BookIdentity&) const = default;
+  };
+  BookIdentity book_identity;
+  // The lock held on the book while it is edited (-1: none), so that another editor can tell.
+  int book_lock = -1;
+  // The user chose to open a book another editor holds read-only.
+  bool read_only_chosen = false;
 };
 
 }  // namespace tevo

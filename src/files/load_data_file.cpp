@@ -9,11 +9,13 @@
 #include "editor/line_text.h"
 #include "editor/page_store.h"
 #include "files/body_line.h"
+#include "files/book_guard.h"
 #include "files/data_file_header.h"
 #include "files/data_input.h"
 #include "files/drive_check.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/safety_messages.h"
 #include "files/unsaved_versions.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
@@ -272,10 +274,32 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     }
   }
 
+  // Another editor holding the book is said before anything changes; the lock moves to the
+  // new book only once it is loaded.
+  const bool whole_book = !range && !is_new && mode == kLoadNormal;
+  struct LockSwitch {
+    Editor& ed;
+    bool loaded = false;
+    ~LockSwitch() {
+      if (!loaded && ed.shell.document_loaded && !ed.files.read_only_chosen) {
+        lock_book(ed, ed.doc.document_name);
+      }
+    }
+  } lock_switch{ed};
+  bool held_elsewhere = false;
+  if (whole_book) {
+    release_book(ed);
+    if (lock_book(ed, path) == EWOULDBLOCK) {
+      const int answer = safety_question(ed, SafetyMessage::held_elsewhere, path, 2);
+      if (answer == -1) return 0;
+      held_elsewhere = answer == 1;
+    }
+  }
+
   // A version of the book newer than it, left by a save cut short or a closed terminal, is
   // offered in its place.
   std::string version;
-  if (!range && !is_new && mode == kLoadNormal) {
+  if (whole_book) {
     if (auto newer = offer_unsaved_version(ed, path)) {
       in.close();
       if (in.open(*newer) == 0) {
@@ -317,6 +341,12 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     if (append_line(ed) == nullptr) fatal_stop(ed, sj("メモリーが足りません\n"));
   }
   d.document_name = path;
+  if (!range) {
+    lock_switch.loaded = true;
+    ed.files.read_only_chosen = held_elsewhere;
+    if (held_elsewhere) s.read_only = 1;
+    remember_book(ed, path);
+  }
   if (is_new) {
     // The new book starts at its top, wherever the old one's cursor stood.
     d.current_line = d.top_line = d.first_line;
@@ -332,6 +362,7 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
   in.close();
   if (range) return ok ? 1 : (store_full ? -1 : 0);
   d.document_name = as_data_file_name(path);
+  if (d.document_name != path) remember_book(ed, d.document_name);
   // The version is the book's unsaved work: saving puts it in the book.
   ed.files.recovered_version = version;
   if (!version.empty()) d.document_modified = true;

@@ -23,7 +23,7 @@ int open_document(Editor& ed) {
   // The old document stays whole until a file's header has passed, so a load that fails or
   // is abandoned leaves nothing to put back.
   if (choose_and_load(ed) == 1) {
-    if (!d.store_overflowed) ed.settings.read_only = 0;
+    if (!d.store_overflowed && !ed.files.read_only_chosen) ed.settings.read_only = 0;
     ed.shell.help_count = 0;
     // A version opened in place of its book is work not yet saved in it.
     d.document_modified = !ed.files.recovered_version.empty();

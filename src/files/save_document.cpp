@@ -1,9 +1,12 @@
 #include "files/save_document.h"
 
 #include "editor/editor.h"
+#include "files/book_guard.h"
 #include "files/dos_call.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/input_save_name.h"
+#include "files/safety_messages.h"
 #include "files/unsaved_versions.h"
 #include "files/write_data_file.h"
 #include "platform/dos_path.h"
@@ -62,11 +65,18 @@ bool move_to_backup(Editor& ed, const SaveTarget& t) {
 int save_document(Editor& ed) {
   DocumentState& d = ed.doc;
   if (ed.settings.read_only || !d.document_modified) return 1;
+  DocumentContext& parked = ed.files.contexts[0];
+  // Another program replaced or changed the book since it was loaded: asked before its work is
+  // overwritten, with the offer to save under another name instead.
+  if (parked.state == -1 && book_changed_elsewhere(ed)) {
+    const int answer = safety_question(ed, SafetyMessage::changed_on_disk, d.document_name, 2);
+    if (answer == -1) return 0;
+    if (answer == 0 && !input_save_name(ed, FilePurpose::saving)) return 0;
+  }
   SaveTarget t;
   // The target is never deleted: it is replaced by one rename once the new version is whole.
   const bool backup = ed.settings.make_backup != 0;
   bool backup_refused = false, backup_kept = false;
-  DocumentContext& parked = ed.files.contexts[0];
   const auto prepare_backup = [&] {
     // The new version is whole on the disk now: the version the document was opened from, and
     // those passed over then, are in it or were turned down; they must not outlive this save.
@@ -100,6 +110,11 @@ int save_document(Editor& ed) {
 
   // A page range written over the edited document's own file leaves that document unsaved.
   if (parked.state != -1 && same_file(ed, t.target, parked.file_name)) parked.modified = 1;
+  if (parked.state == -1) {
+    // The book is a new file now: it is the one to compare with, and the one to hold.
+    remember_book(ed, d.document_name);
+    lock_book(ed, d.document_name);
+  }
   d.document_modified = false;
   d.lines_converted = false;
   d.document_is_new = false;

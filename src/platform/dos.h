@@ -20,6 +20,8 @@ struct FindData {
   uint64_t size = 0;
   int64_t modified = 0;     // seconds since 1970
   int64_t modified_ns = 0;  // the same in nanoseconds, to tell apart files of one second
+  uint64_t device = 0;      // with inode: which file it is, whatever its name
+  uint64_t inode = 0;
 };
 
 enum class OpenMode : uint8_t {
@@ -99,6 +101,10 @@ class Dos {
   virtual int copy_permissions(std::string_view model, int handle) = 0;
   // Replaces `to` atomically when it exists.
   virtual int rename(std::string_view from, std::string_view to) = 0;
+  // Holds an advisory lock on the file (the one a link points to) for as long as the handle
+  // stays open (close() gives it up), so that another editor opening it can tell. EWOULDBLOCK
+  // when another handle holds it.
+  virtual int lock_file(std::string_view path, int& handle) = 0;
   // Names a file opened write_unnamed (in the directory it was made in); EEXIST when the name
   // is taken.
   virtual int name_file(int handle, std::string_view path) = 0;

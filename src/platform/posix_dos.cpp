@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -349,7 +350,8 @@ int PosixDos::find_first(std::string_view pattern, uint8_t attributes, FindData&
     if (!search_finds(attributes, a)) continue;
     found_.push_back({dos, n, a, static_cast<uint64_t>(st.st_size),
                       static_cast<int64_t>(st.st_mtime),
-                      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+                      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                      static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
   }
   return find_next(found);
 }
@@ -474,6 +476,22 @@ int PosixDos::rename(std::string_view from, std::string_view to) {
   if (int err = resolve(from, a)) return err;
   if (int err = resolve(to, b)) return err;
   return errno_of(sys_rename(a.host, b.host));
+}
+
+int PosixDos::lock_file(std::string_view path, int& handle) {
+  Resolved r;
+  if (int err = resolve(path, r)) return err;
+  const int fd = sys_open(r.host, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int err = ::fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
+  if (err == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) err = errno == EAGAIN ? EWOULDBLOCK : errno;
+  if (err != 0) {
+    sys_close(fd);
+    return err;
+  }
+  handle = fd;
+  return 0;
 }
 
 int PosixDos::name_file(int handle, std::string_view path) {

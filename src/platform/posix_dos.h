@@ -50,6 +50,7 @@ class PosixDos : public Dos {
   int copy_permissions(std::string_view model, int handle) override;
   int rename(std::string_view from, std::string_view to) override;
   int name_file(int handle, std::string_view path) override;
+  int lock_file(std::string_view path, int& handle) override;
   int link(std::string_view existing, std::string_view new_name) override;
   int remove(std::string_view path) override;
   int sync_directory(std::string_view path) override;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "files/book_guard.h"
 #include "files/load_data_file.h"
 #include "files/save_document.h"
 #include "support/file_test_support.h"
@@ -34,6 +35,9 @@ void prepare(FileEditor& t, int v) {
   build_document(t.ed, version_lines(v));
   t.ed.doc.document_name = "book.tvo";
   t.ed.doc.document_modified = true;
+  // The saves of the rounds are one editor's, each in a child that goes: the editor that
+  // lives on knows the book as the last save left it.
+  t.ed.files.book_identity = {};
 }
 
 // A save killed at any moment leaves the old version or the new one, never anything else.
@@ -170,12 +174,15 @@ TEST(CrashSafety, TheNextOpenOffersAWholeTempFileAndRemovesPartialOnes) {
         ++partial;
       }
     }
+    // The user starts again: the editor whose save was killed holds the book no more.
+    release_book(t.ed);
     FileEditor reader;
     reader.ed.platform.dos = &t.dos;
     type_keys(reader, offered ? "n" : "");
     std::string name = "book.tvo";
     ASSERT_EQ(load_data_file(reader.ed, name, kLoadNormal), 1) << round;
     EXPECT_EQ(reader.keyboard.pending_steps(), 0u) << round;
+    release_book(reader.ed);
     for (const auto& left : leftovers(t)) {
       EXPECT_EQ(t.dos.file(left), version_bytes(round)) << round << ": a partial " << left;
       std::remove(t.dos.host(left).c_str());  // declined: the next round starts clean
