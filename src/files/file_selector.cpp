@@ -12,7 +12,6 @@
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
-#include "ui/text_routines.h"
 
 namespace tevo {
 namespace {
