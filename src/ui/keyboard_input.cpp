@@ -96,19 +96,6 @@ bool is_sensed_scan(uint8_t scan) {
   });
 }
 
-int label_set_for(uint8_t modifier) {
-  switch (modifier) {
-    case key_modifier::grph:
-      return 3;
-    case key_modifier::shift:
-      return 1;
-    case key_modifier::ctrl:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 uint8_t read_shift_modifier(Editor& ed) {
@@ -237,7 +224,7 @@ uint16_t ReadKeyCode(Editor& ed) {
     speech_pump(ed);
     uint8_t modifier = read_shift_modifier(ed);
     if (modifier != ed.keys.last_modifier) {
-      show_shift_labels(ed, label_set_for(modifier));
+      show_shift_labels(ed, label_set_for_modifier(modifier));
       ed.keys.last_modifier = modifier;
     }
 

@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "ui/colours.h"
+#include "ui/keyboard_input.h"
 #include "ui/message_route.h"
 #include "ui/screen_row.h"
 #include "ui/text_routines.h"
@@ -78,11 +79,11 @@ void show_shift_labels(Editor& ed, int set) {
 
 int label_set_for_modifier(uint8_t modifier) {
   switch (modifier) {
-    case 0x08:
+    case key_modifier::grph:
       return kLabelSetGrph;
-    case 0xFE:
+    case key_modifier::shift:
       return kLabelSetShift;
-    case 0xFD:
+    case key_modifier::ctrl:
       return kLabelSetCtrl;
     default:
       return kLabelSetPlain;
