@@ -34,7 +34,7 @@ class SoftSynthPort : public SpeechPort {
   bool take_failure() override;
 
   // Waits until every utterance and cancel handed over so far has gone to the engine.
-  void settle();
+  void settle() override;
 
  private:
   void run();

@@ -61,8 +61,8 @@ void speak_text(Editor& ed, std::string_view spoken, bool breath) {
 }
 
 void speech_pump(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
   report_speech_failure(ed);
+  if (ed.settings.speech_device == 0) return;
   SpeechLink link = link_of(ed);
   speech_pump(link);
 }

@@ -24,6 +24,8 @@ class SpeechPort {
   // Bytes go straight to the device (reading aloud, printing) rather than through the queue:
   // a software synthesizer then follows the pace of its voice.
   virtual void set_direct(bool direct) { (void)direct; }
+  // Waits until what was written has reached the engine behind the port (not its voice).
+  virtual void settle() {}
   // Whether the port is real hardware that needs the printer port's per-byte delays.
   virtual bool paced() const { return false; }
 };

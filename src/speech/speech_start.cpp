@@ -52,9 +52,11 @@ void say_speech_used(Editor& ed, const std::string& name) {
 }
 
 void say_no_speech(Editor& ed, const std::string& why) {
+  const std::string display = sj("音声が使えません: ") + ascii(why);
+  ed.speech.notice = display;
   send_message(ed, {.spoken = sj("ｵﾝｾｰｶﾞ ﾂｶｴﾏｾ*ﾝ"),
                     .plain = sj("ｵﾝｾｲｶﾞ ﾂｶｴﾏｾﾝ"),
-                    .display = sj("音声が使えません。音声なしで続けます: ") + ascii(why),
+                    .display = display,
                     .beep = Beep::error,
                     .hold = true});
 }
@@ -121,6 +123,8 @@ void open_speech(Editor& ed) {
       st.port = std::make_shared<SoftSynthPort>(std::move(engine), ed.settings.speech_speed);
       st.engine_name = name;
       say_speech_used(ed, name);
+      // The engine has the announcement before anything can flush it away.
+      st.port->settle();
       return;
     }
   } else {

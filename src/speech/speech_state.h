@@ -44,6 +44,8 @@ struct SpeechState {
   std::shared_ptr<SpeechPort> port;
   std::string engine_name;  // which speech stands behind the port, for the messages
   bool failure_reported = false;
+  // Why there is no speech, shown again once the editing screen is up (CP932).
+  std::string notice;
 };
 
 }  // namespace tevo
