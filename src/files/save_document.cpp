@@ -52,12 +52,49 @@ bool link_backup(Editor& ed, const SaveTarget& t) {
   return dos_call(ed, true, [&] { return dos.link(t.target, backup); }) == 0;
 }
 
-// Where links are refused, the target itself moves to the backup's name.
-bool move_to_backup(Editor& ed, const SaveTarget& t) {
+// Where links are refused (FAT, many USB sticks), the backup is a copy, put on the disk before
+// the new version takes the book's name: the book's name holds a whole book throughout. The copy
+// is made under a temp file's name and renamed, so the backup is whole too.
+int copy_to_backup(Editor& ed, const SaveTarget& t) {
   platform::Dos& dos = *ed.platform.dos;
   const std::string backup = backup_name(t);
-  if (same_file(ed, t.target, backup)) return true;
-  return dos_call(ed, true, [&] { return dos.rename(t.target, backup); }) == 0;
+  if (same_file(ed, t.target, backup)) return 0;
+  int in = -1, out = -1;
+  if (int err =
+          dos_call(ed, false, [&] { return dos.open(t.target, platform::OpenMode::read, in); }))
+    return err;
+  std::string copy;
+  int err = EEXIST;
+  for (long number = ed.doc.document_number + 1; err == EEXIST; ++number) {
+    copy = temp_name(t, number);
+    err = dos_call(ed, true, [&] { return dos.open(copy, platform::OpenMode::write_new, out); });
+  }
+  if (err != 0) {
+    dos.close(in);
+    return err;
+  }
+  dos.copy_permissions(t.target, out);
+  std::string buffer(64 * 1024, '\0');
+  for (size_t got = 1; err == 0 && got > 0;) {
+    err = dos_call(ed, false, [&] { return dos.read(in, buffer.data(), buffer.size(), got); });
+    size_t done = 0;
+    if (err == 0 && got > 0) {
+      err = dos_call(ed, true, [&] {
+        size_t written = 0;
+        const int e = dos.write(out, buffer.data() + done, got - done, written);
+        done += written;
+        return e;
+      });
+    }
+  }
+  if (err == 0) err = dos_call(ed, true, [&] { return dos.sync(out); });
+  const int closed = dos.close(out);
+  dos.close(in);
+  if (err == 0) err = closed;
+  if (err == 0) err = dos_call(ed, true, [&] { return dos.rename(copy, backup); });
+  if (err == 0) err = dos_call(ed, true, [&] { return dos.sync_directory(backup); });
+  if (err != 0) dos.remove(copy);
+  return err;
 }
 
 }  // namespace
@@ -90,14 +127,13 @@ int save_document(Editor& ed) {
     if (backup_refused) file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
-  if (backup && t.target_exists && !backup_kept && !move_to_backup(ed, t)) {
+  if (backup && t.target_exists && !backup_kept && copy_to_backup(ed, t) != 0) {
     file_report(ed, FileMessage::cannot_save, t.target);
     return 0;
   }
 
   platform::Dos& dos = *ed.platform.dos;
-  // The name on disk: after a rename to the backup name the target is gone, and the new
-  // version must come back under the name the file had, not under the name as typed.
+  // The new version comes in under the name the file has on disk, not the name as typed.
   const std::string target = t.directory + t.disk_name;
   if (dos_call(ed, true, [&] { return dos.rename(t.temp, target); }) != 0) {
     file_report(ed, FileMessage::cannot_save, t.target);

@@ -13,10 +13,10 @@ namespace {
 // A version bigger than this is no book of ours.
 constexpr size_t kMaxVersionBytes = 64u << 20;
 
-// Whether the file is a whole data file: a sound header and the end mark at its end.
-bool is_whole_data_file(platform::Dos& dos, const std::string& path) {
+// A file's bytes, up to one more than a version can have; empty when it cannot be read.
+std::string contents_of(platform::Dos& dos, const std::string& path) {
   int handle = -1;
-  if (dos.open(path, platform::OpenMode::read, handle) != 0) return false;
+  if (dos.open(path, platform::OpenMode::read, handle) != 0) return {};
   std::string bytes;
   char buffer[64 * 1024];
   size_t got = 0;
@@ -26,8 +26,13 @@ bool is_whole_data_file(platform::Dos& dos, const std::string& path) {
     bytes.append(buffer, got);
   } while (ok && got > 0 && bytes.size() <= kMaxVersionBytes);
   dos.close(handle);
+  return ok ? bytes : std::string();
+}
+
+// Whether the bytes are a whole data file: a sound header and the end mark at its end.
+bool is_whole_data_file(const std::string& bytes) {
   constexpr size_t kHeader = 514;
-  return ok && bytes.size() > kHeader && bytes.size() <= kMaxVersionBytes && bytes.back() == 0x1A &&
+  return bytes.size() > kHeader && bytes.size() <= kMaxVersionBytes && bytes.back() == 0x1A &&
          bytes[kHeader - 2] == '\r' && bytes[kHeader - 1] == '\n' &&
          parse_data_file_header(std::string_view(bytes).substr(0, kHeader)).has_value();
 }
@@ -62,6 +67,7 @@ UnsavedVersions find_unsaved_versions(Editor& ed, const std::string& book) {
   if (dos.find_first(probe, 0, found) == 0 && found.size == 0) dos.remove(probe);
 
   std::optional<Candidate> best;
+  std::string book_bytes;
   for (const bool temps : {true, false}) {
     const std::string& pattern = temps ? temp_pattern : kept_pattern;
     std::vector<platform::FindData> entries;
@@ -70,10 +76,20 @@ UnsavedVersions find_unsaved_versions(Editor& ed, const std::string& book) {
     }
     for (const auto& e : entries) {
       const std::string path = (temps ? temp_dir : kept_dir) + e.name;
-      if (!is_whole_data_file(dos, path)) {
+      const std::string bytes = contents_of(dos, path);
+      if (!is_whole_data_file(bytes)) {
         // Ours and cut short: a temp file that never became a version.
         if (temps) dos.remove(path);
         continue;
+      }
+      // A temp file that holds the book as it is (a backup copy cut short before its rename)
+      // is no other version of it.
+      if (temps) {
+        if (book_bytes.empty()) book_bytes = contents_of(dos, book);
+        if (bytes == book_bytes) {
+          dos.remove(path);
+          continue;
+        }
       }
       if (e.modified_ns < book_time) continue;
       if (temps) versions.temps.push_back(path);

@@ -192,5 +192,46 @@ TEST(CrashSafety, TheNextOpenOffersAWholeTempFileAndRemovesPartialOnes) {
   RecordProperty("whole_temps", whole);
 }
 
+// On a file system without hard links (FAT, many USB sticks) the backup is a copy. Killed before
+// any one of its steps, a save leaves the book's name holding the old version or the new one,
+// and the backup a whole version or none.
+TEST(CrashSafety, WithoutHardLinksAKillBeforeAnyStepLeavesTheBookWhole) {
+  const std::string older = data_file(1, {"OLDER"}), old = data_file(1, {"OLD"});
+  const std::string saved = data_file(1, {"NEW"});
+  FileEditor t;
+  t.dos.refuse_unnamed_files();
+  t.dos.fail(FaultDos::Call::link, EPERM);
+  int steps = 0;
+  for (int step = 1;; ++step) {
+    for (const auto& name : t.dos.names()) std::remove(t.dos.host(name).c_str());
+    t.dos.put_file("book.tvo", old);
+    t.dos.put_file("book.bak", older);
+    build_document(t.ed, {"NEW"});
+    t.ed.doc.document_name = "book.tvo";
+    t.ed.doc.document_modified = true;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      t.dos.die_at_call(t.dos.all_calls() + step);
+      _exit(save_document(t.ed) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string book = t.dos.file("book.tvo"), backup = t.dos.file("book.bak");
+    EXPECT_TRUE(book == old || book == saved) << "killed before step " << step << ": " << book;
+    EXPECT_TRUE(backup == older || backup == old || backup == "<missing>")
+        << "killed before step " << step << ": " << backup;
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_EQ(book, saved);
+      EXPECT_EQ(backup, old);
+      break;
+    }
+    steps = step;
+    ASSERT_LT(step, 200) << "the save never ends";
+  }
+  EXPECT_GT(steps, 10);  // every step of the save was cut once
+}
+
 }  // namespace
 }  // namespace tevo::test

@@ -121,12 +121,13 @@ TEST(SaveProtocol, FaultsNeverCostAVersion) {
        kOld, kOld, kNew, "は保管出来ません"},
       {"links refused", [](FileEditor& t) { t.dos.fail(Call::link, EPERM); }, "", 1, kNew, kOld,
        kMissing, ""},
+      // The backup is a copy: the book never leaves its name.
       {"links refused and the rename fails",
        [](FileEditor& t) {
          t.dos.fail(Call::link, EPERM);
          t.dos.fail(Call::rename, EACCES, "tevo01");
        },
-       "y", 0, kMissing, kOld, kNew, "は保管出来ません"},
+       "y", 0, kOld, kOld, kNew, "は保管出来ません"},
       {"old backup cannot go",
        [](FileEditor& t) {
          t.dos.put_file("book.bak", kOldBytes);

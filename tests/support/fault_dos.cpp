@@ -1,6 +1,7 @@
 #include "support/fault_dos.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,6 +96,7 @@ int FaultDos::calls(Call call) const {
 
 int FaultDos::injected(Call call, const std::string& path) {
   ++calls_[call];
+  if (++all_calls_ == die_at_) ::kill(::getpid(), SIGKILL);
   for (auto& f : faults_) {
     if (f.call != call || f.times == 0) continue;
     if (!f.path_part.empty() && path.find(f.path_part) == std::string::npos) continue;

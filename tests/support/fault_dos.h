@@ -39,6 +39,10 @@ class FaultDos : public platform::PosixDos {
   // filling up or failing gives); 0: no limit.
   void limit_writes(size_t bytes) { write_limit_ = bytes; }
   int calls(Call call) const;
+  // Every system call of any kind, counted; the one numbered `call` (from 1) kills the process
+  // before it is made, as a crash or a power cut between two steps would. 0: never.
+  int all_calls() const { return all_calls_; }
+  void die_at_call(int call) { die_at_ = call; }
   // A file system that cannot make files without a name (as FAT): every save names its temp
   // file from the start.
   void refuse_unnamed_files() { refuse_unnamed_ = true; }
@@ -76,6 +80,8 @@ class FaultDos : public platform::PosixDos {
   std::map<Call, int> calls_;
   size_t write_limit_ = 0;
   bool refuse_unnamed_ = false;
+  int all_calls_ = 0;
+  int die_at_ = 0;
 };
 
 // A document editor whose DOS services are a FaultDos.
