@@ -1,6 +1,7 @@
 #include "files/file_listing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/editor.h"
 #include "files/drive_check.h"
@@ -103,21 +104,13 @@ std::string file_text(std::string_view display) {
 }
 
 FilerEntry make_directory_entry(std::string_view name, std::string_view host_name) {
-  FilerEntry e;
-  e.name = std::string(name);
-  e.display = display_name(host_name);
-  e.text = directory_text(e.display);
-  e.state = EntryState::directory;
-  return e;
+  std::string display = display_name(host_name);
+  return {directory_text(display), std::string(name), std::move(display), EntryState::directory};
 }
 
 FilerEntry make_file_entry(std::string_view name, std::string_view host_name) {
-  FilerEntry e;
-  e.name = std::string(name);
-  e.display = display_name(host_name);
-  e.text = file_text(e.display);
-  e.state = EntryState::file;
-  return e;
+  std::string display = display_name(host_name);
+  return {file_text(display), std::string(name), std::move(display), EntryState::file};
 }
 
 void normalize_path(Editor& ed, std::string& path) {

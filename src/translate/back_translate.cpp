@@ -202,6 +202,11 @@ class Reader {
   }
   void indicator(uint8_t cell) { cell_unit(cell, false); }
   void sign() { indicator(at(0)); }
+  // The next cell goes out as an indicator too.
+  void next_as_indicator() {
+    consume(1);
+    sign();
+  }
   // The sign cell goes out as an indicator and the cell after it reads as the symbol.
   void sign_and_symbol(Sym s) {
     sign();
@@ -512,8 +517,7 @@ class Reader {
       if (carry_.paren_after_capital && x1 == '\'') {
         carry_.paren_after_capital = false;
         sign();
-        consume(1);
-        indicator(at(0));
+        next_as_indicator();
         return;
       }
     }
@@ -574,8 +578,7 @@ class Reader {
       }
       carry_.double_hook_open = true;
       symbol(Sym::kOpenDoubleHook);
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       return;
     }
     if (x1 == '\'' || (x1 == '7' && !carry_.double_angle_open)) {
@@ -584,14 +587,12 @@ class Reader {
       word_start_ = true;
       end_letters_if_plain();
       symbol(angle ? Sym::kOpenAngle : Sym::kOpenDoubleAngle);
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       return;
     }
     if (x1 == '2' && blank_or_end(x2)) {
       symbol(Sym::kReference);
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       return;
     }
     if ((position_ == 0 || previous_cell() == ' ') && word_closes_square()) {
@@ -646,8 +647,7 @@ class Reader {
     word_start_ = false;
     if (word_start() && next_is(1, "3O") && blank_or_end(at(3))) {
       indicator(at(0));
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       consume(1);
       symbol(Sym::kRightArrow);
       return;
@@ -714,8 +714,7 @@ class Reader {
         kana_state_ = KanaState::plain;
       } else if (x1 == '#') {
         symbol(Sym::kUnderscore);
-        consume(1);
-        indicator(at(0));
+        next_as_indicator();
         return;
       } else if (is_digit_cell(x1) && (japanese_english_ || grade2_)) {
         return generic_symbol(Sym::kUnderscore);
@@ -811,20 +810,16 @@ class Reader {
     if (word_start() && next_is(1, "33")) {
       if (at(3) == 'O' && blank_or_end(at(4))) {
         symbol(Sym::kLeftArrow);
-        consume(1);
-        indicator(at(0));
-        consume(1);
-        indicator(at(0));
+        next_as_indicator();
+        next_as_indicator();
         consume(1);
         symbol(Sym::kRightArrow);
         return;
       }
       if (blank_or_end(at(3))) {
         symbol(Sym::kLeftArrow);
-        consume(1);
-        indicator(at(0));
-        consume(1);
-        indicator(at(0));
+        next_as_indicator();
+        next_as_indicator();
         return;
       }
     }
@@ -863,8 +858,7 @@ class Reader {
     if (carry_.quote_after_capital && at(1) == '\'') {
       carry_.quote_after_capital = false;
       sign();
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       return;
     }
     if (carry_.foreign_passage) {
@@ -886,8 +880,7 @@ class Reader {
       word_start_ = true;
       end_letters_if_plain();
       symbol(Sym::kOpenTortoise);
-      consume(1);
-      indicator(at(0));
+      next_as_indicator();
       return;
     }
     if (x1 == '-' && x2 == '-' && !brackets[1]) {
@@ -928,8 +921,7 @@ class Reader {
           carry_.letter_mode = true;
           if (x1 == '8' || x1 == '7') {
             sign();
-            consume(1);
-            indicator(at(0));
+            next_as_indicator();
             return;
           }
         }
