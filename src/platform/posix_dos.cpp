@@ -287,7 +287,12 @@ int PosixDos::link_target(std::string_view path, std::string& target) {
     const ssize_t n = ::readlink(host.c_str(), buffer, sizeof buffer - 1);
     if (n < 0) return errno;
     const std::string to(buffer, static_cast<size_t>(n));
-    host = !to.empty() && to[0] == '/' ? to : host.substr(0, host.rfind('/') + 1) + to;
+    if (!to.empty() && to[0] == '/') {
+      host = to;
+    } else {
+      host.erase(host.rfind('/') + 1);
+      host += to;
+    }
   }
   const size_t slash = host.rfind('/');
   const std::string name = host.substr(slash + 1);
