@@ -42,6 +42,7 @@ enum class SaveRefusal {
   backup_blocked,
   directory_in_the_way,
   name_too_long,
+  link_loop,
   other,
 };
 
@@ -60,6 +61,7 @@ inline constexpr SaveRefusalText kSaveRefusalTexts[] = {
     {".BAKを置き換えられません", "ﾊﾞｯｸｱｯﾌﾟｦ ｵｷｶｴﾗﾚﾏｾ*ﾝ", "BAK ｵｷｶｴ ﾌｶ"},
     {"同じ名前のフォルダーがあります", "ｵﾅｼﾞ ﾅﾏｴﾉ ﾌｫ'ﾙﾀﾞｰｶﾞ ｱﾘﾏ*ｽ", "ｵﾅｼﾞ ﾅﾏｴﾉ ﾌｫﾙﾀﾞｰ ｱﾘ"},
     {"名前が長すぎます", "ﾅﾏｴｶﾞ ﾅｶﾞｽｷﾞﾏ*ｽ", "ﾅﾏｴｶﾞ ﾅｶﾞｽｷﾞﾙ"},
+    {"リンクが循環しています", "ﾘﾝｸｶﾞ ｼﾞｭﾝｶﾝ ｼﾃ ｲﾏ*ｽ", "ﾘﾝｸｶﾞ ｼﾞｭﾝｶﾝ"},
     {"エラーです", "ｴ'ﾗｰﾃﾞｽ", "ｴﾗｰ"},
 };
 

@@ -39,6 +39,8 @@ SaveRefusal refusal_of(int err) {
       return SaveRefusal::directory_in_the_way;
     case ENAMETOOLONG:
       return SaveRefusal::name_too_long;
+    case ELOOP:
+      return SaveRefusal::link_loop;
     default:
       return SaveRefusal::other;
   }

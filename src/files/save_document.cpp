@@ -124,19 +124,23 @@ int save_document(Editor& ed) {
     return !backup_refused;
   };
   if (!write_data_file(ed, t, prepare_backup)) {
-    if (backup_refused) file_report(ed, FileMessage::cannot_save, t.target);
+    if (backup_refused) report_save_refusal(ed, t.target, SaveRefusal::backup_blocked);
     return 0;
   }
-  if (backup && t.target_exists && !backup_kept && copy_to_backup(ed, t) != 0) {
-    file_report(ed, FileMessage::cannot_save, t.target);
-    return 0;
+  if (backup && t.target_exists && !backup_kept) {
+    if (const int err = copy_to_backup(ed, t)) {
+      const SaveRefusal why = refusal_of(err);
+      report_save_refusal(ed, t.target,
+                          why == SaveRefusal::no_room ? why : SaveRefusal::backup_blocked);
+      return 0;
+    }
   }
 
   platform::Dos& dos = *ed.platform.dos;
   // The new version comes in under the name the file has on disk, not the name as typed.
   const std::string target = t.directory + t.disk_name;
-  if (dos_call(ed, true, [&] { return dos.rename(t.temp, target); }) != 0) {
-    file_report(ed, FileMessage::cannot_save, t.target);
+  if (const int err = dos_call(ed, true, [&] { return dos.rename(t.temp, target); })) {
+    report_save_refusal(ed, t.target, refusal_of(err));
     return 0;
   }
   if (dos_call(ed, true, [&] { return dos.sync_directory(target); }) != 0) {

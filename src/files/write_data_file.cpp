@@ -13,6 +13,7 @@
 #include "files/drive_check.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/safety_messages.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
 #include "platform/dos_path.h"
@@ -162,8 +163,8 @@ int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& befo
   platform::Dos& dos = *ed.platform.dos;
   // A book that is a symbolic link is saved into the file it points to, beside that file: the
   // link stays a link.
-  if (dos.link_target(ed.doc.document_name, t.target) != 0) {
-    file_report(ed, FileMessage::cannot_save, ed.doc.document_name);
+  if (const int err = dos.link_target(ed.doc.document_name, t.target)) {
+    report_save_refusal(ed, ed.doc.document_name, refusal_of(err));
     return 0;
   }
   const platform::PathParts parts = platform::split_path(t.target);
@@ -178,7 +179,8 @@ int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& befo
   bool is_directory = false;
   const int found = look_up_target(ed, t, is_directory);
   if (is_directory || found != 0) {
-    file_report(ed, FileMessage::cannot_save, t.target);
+    report_save_refusal(ed, t.target,
+                        is_directory ? SaveRefusal::directory_in_the_way : refusal_of(found));
     return 0;
   }
   const long first = ed.doc.document_number + 1;
@@ -205,7 +207,7 @@ int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& befo
                             : take_name([&](const std::string& name) { return out.create(name); });
     if (unnamed && err == EOPNOTSUPP) continue;
     if (err != 0) {
-      file_report(ed, FileMessage::cannot_save, t.target);
+      report_save_refusal(ed, t.target, refusal_of(err));
       return 0;
     }
     // The new version keeps the permissions of the file it replaces.
@@ -237,7 +239,7 @@ int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& befo
     file_report(ed, FileMessage::write_error);
     return 0;
   }
-  file_report(ed, FileMessage::cannot_save, t.target);
+  report_save_refusal(ed, t.target, SaveRefusal::other);
   return 0;
 }
 
