@@ -112,6 +112,15 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, const std::vector
                                    std::to_string(columns),
                                    "-y",
                                    std::to_string(rows)};
+  // The programs refuse a terminal without UTF-8: a UTF-8 locale, whatever the test runner
+  // has, unless the test names one.
+  bool lang = false, lc = false;
+  for (const auto& e : env) {
+    lang |= e.rfind("LANG=", 0) == 0;
+    lc |= e.rfind("LC_", 0) == 0;
+  }
+  if (!lang) args.insert(args.end(), {"-e", "LANG=C.UTF-8"});
+  if (!lc) args.insert(args.end(), {"-e", "LC_ALL=", "-e", "LC_CTYPE="});
   for (const auto& e : env) {
     args.push_back("-e");
     args.push_back(e);

@@ -60,6 +60,15 @@ void reset_signals() {
     ::signal(sig, SIG_DFL);
 }
 
+// The child's terminal is an xterm in a UTF-8 locale, whatever the test runner has: the programs
+// refuse a terminal that cannot show their screen.
+void as_utf8_terminal() {
+  ::setenv("TERM", "xterm-256color", 1);
+  ::setenv("LANG", "C.UTF-8", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_CTYPE");
+}
+
 const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, VtermCallbacks::settermprop, VtermCallbacks::bell,
     nullptr, nullptr, nullptr,
@@ -116,7 +125,7 @@ bool VtermTerminal::start(const std::vector<std::string>& argv,
   if (pid < 0) return false;
   if (pid == 0) {
     reset_signals();
-    ::setenv("TERM", "xterm-256color", 1);
+    as_utf8_terminal();
     for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -141,6 +150,7 @@ bool VtermTerminal::start_function(const std::function<int()>& body) {
   if (pid < 0) return false;
   if (pid == 0) {
     reset_signals();
+    as_utf8_terminal();
     ::_exit(body());
   }
   master_ = master;
