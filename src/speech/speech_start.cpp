@@ -23,13 +23,12 @@ std::string trimmed(std::string_view s) {
   return std::string(s.substr(b, e - b + 1));
 }
 
-SpeechConfig read_config_file() {
+SpeechConfig read_config_file(std::vector<std::string>* problems) {
   std::ifstream in(program_directory() + "TEVO.SPK");
   if (!in) return {};
   std::stringstream text;
   text << in.rdbuf();
-  std::vector<std::string> problems;
-  return parse_speech_config(text.str(), &problems);
+  return parse_speech_config(text.str(), problems);
 }
 
 // The file and engine names reach the message as they are (ASCII, or shown as '?').
@@ -95,8 +94,15 @@ SpeechConfig parse_speech_config(std::string_view text, std::vector<std::string>
 void open_speech(Editor& ed) {
   SpeechState& st = ed.speech;
   if (st.port != nullptr || st.engine_name == "none") return;
-  const SpeechConfig c = read_config_file();
+  std::vector<std::string> problems;
+  const SpeechConfig c = read_config_file(&problems);
   std::string error;
+  if (!problems.empty()) {
+    // A setting that cannot be followed is not guessed at: no speech, and the line named.
+    st.engine_name = "none";
+    say_no_speech(ed, "TEVO.SPK: " + problems.front());
+    return;
+  }
   if (!c.port.empty()) {
     if (auto port = open_device_file_port(c.port, &error)) {
       st.port = std::move(port);

@@ -1,6 +1,7 @@
 #include <libspeechd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -62,20 +63,30 @@ class SpeechdEngine : public SpeechEngine {
       alternate_ = u.alternate_voice;
     }
     ++pending_;
+    said_at_ = Clock::now().time_since_epoch().count();
     if (spd_say(conn_, SPD_TEXT, u.text.c_str()) < 0) {
       pending_ = 0;
       return false;
     }
     return true;
   }
-  void cancel() override { spd_cancel(conn_); }
-  bool speaking() const override { return pending_.load() > 0; }
+  void cancel() override {
+    spd_cancel(conn_);
+    pending_ = 0;
+  }
+  // A notice of the end that never comes must not hold reading aloud for ever.
+  bool speaking() const override {
+    const auto since = Clock::now() - Clock::time_point(Clock::duration(said_at_.load()));
+    return pending_.load() > 0 && since < std::chrono::seconds(30);
+  }
   std::string name() const override { return "speech-dispatcher"; }
 
  private:
   SPDConnection* conn_;
   size_t client_ = 0;
+  using Clock = std::chrono::steady_clock;
   std::atomic<int> pending_{0};
+  std::atomic<Clock::rep> said_at_{0};
   int speed_ = 0;
   bool alternate_ = false;
 };
