@@ -76,6 +76,9 @@ class EditorOnPty {
       sigemptyset(&none);
       ::sigprocmask(SIG_SETMASK, &none, nullptr);
       ::setenv("TERM", "xterm-256color", 1);
+      ::setenv("LANG", "C.UTF-8", 1);  // the editor refuses a terminal without UTF-8
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LC_CTYPE");
       ::setenv("TEVO_HOME", home.c_str(), 1);
       ::setenv("HOME", root_.c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
