@@ -3,7 +3,8 @@
 # With --fuzz: the clang toolchain for the libFuzzer targets. With --tidy: clang-tidy.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libvterm-dev tmux liblouis-bin liblouis-data liblouis-dev)
+          libvterm-dev tmux liblouis-bin liblouis-data liblouis-dev
+          brltty libbrlapi-dev)
 if [ "${1:-}" = "--fuzz" ]; then packages=(clang libclang-rt-14-dev); fi
 if [ "${1:-}" = "--tidy" ]; then packages=(clang-tidy); fi
 missing=()

@@ -7,6 +7,7 @@
 #include "editor/feedback.h"
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
+#include "serial/link.h"
 #include "speech/read_aloud.h"
 #include "speech/speech.h"
 #include "ui/cursor.h"
@@ -81,6 +82,8 @@ bool editor_pass(Editor& ed) {
   speech_feedback(ed, ed.loop.prev_key_was_cell, ed.loop.announce_moves);
   ed.loop.announce_moves = true;
   shape_cursor(ed);
+  // The display shows the line at the cursor (a message sent meanwhile stays for this key).
+  if (ed.settings.notetaker_link) link_show_current_line(ed);
 
   InputResult in = ReadInput(ed);
   ed.loop.guide_refresh = true;

@@ -134,13 +134,13 @@
   X(116, ReadAloudToCursor, BUILT) \
   X(117, ReadAloudFromCursor, BUILT) \
   X(118, ReadAloudPages, BUILT) \
-  X(119, PinModeCycle, PENDING) \
-  X(120, PinShowLine, PENDING) \
-  X(121, PinNextLine, PENDING) \
-  X(122, PinPreviousLine, PENDING) \
-  X(123, PinScrollBack, PENDING) \
-  X(124, PinScrollForward, PENDING) \
-  X(125, LinkOutput, PENDING) \
+  X(119, PinModeCycle, BUILT) \
+  X(120, PinShowLine, BUILT) \
+  X(121, PinNextLine, BUILT) \
+  X(122, PinPreviousLine, BUILT) \
+  X(123, PinScrollBack, BUILT) \
+  X(124, PinScrollForward, BUILT) \
+  X(125, LinkOutput, BUILT) \
   X(126, ContentsTool, BUILT) \
   X(127, SiblingTool, BUILT) \
   X(128, Save, BUILT) \

@@ -48,9 +48,8 @@ struct Editor {
   LinkState link;
 };
 
-// The link driver's view of the editor.
-inline SerialLink serial_link(Editor& ed) {
-  return {ed.link, ed.settings};
-}
+// The link driver's view of the editor: its state, the settings, the cursor column, and hooks
+// to the keyboard, speech and the questions (serial/link.cpp).
+SerialLink serial_link(Editor& ed);
 
 }  // namespace tevo

@@ -11,6 +11,7 @@
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
+#include "serial/link_startup.h"
 #include "shell/environment_setup.h"
 #include "shell/options.h"
 #include "shell/profile.h"
@@ -152,6 +153,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   screen.save_rows(ed.shell.screen_save_buffer, 0, 23);
 
   start_speech(ed);
+  start_display_link(ed, dir);
   send_message(ed, {.spoken = {"TEVO", "1.60a  ~ "}});
   SetKeyboardLayout(ed);
   announce_input_source(ed);
@@ -181,6 +183,7 @@ void exit_routine(Editor& ed) {
   std::filesystem::current_path(ed.shell.start_dir, ec);
   if (ed.shell.profile_write_pending) write_profile(ed, ed.settings.profile_name);
   send_message(ed, {.plain = sj("ｼｭｰﾘｮｰｼﾏｼﾀ")});
+  close_display_link(ed);
   if (ed.platform.screen == nullptr) return;
   graphic_guide_draw(ed, false);
   clear_message_line(ed);

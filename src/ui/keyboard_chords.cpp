@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "platform/braille_layouts.h"
 #include "platform/cp932.h"
+#include "serial/brltty_link.h"
 #include "translate/text_input.h"
 #include "ui/keyboard_cells.h"
 #include "ui/keyboard_input.h"
@@ -61,6 +62,8 @@ InputResult ReadSixKeyInput(Editor& ed) {
   for (;;) {
     ChordScan chord;
     const uint16_t key = ReadKeyCode(ed);
+    // A cell typed on the braille display's own keys enters as a chord does.
+    if (is_link_cell_key(key)) return {true, static_cast<uint16_t>(key & 0xFF), 0};
     FlushKeys(ed);
     if (may_be_chord(key)) {
       for (;;) {

@@ -53,6 +53,11 @@ uint8_t ReadPromptChar(Editor& ed) {
     if (ed.settings.notetaker_link) {
       SerialLink link = serial_link(ed);
       link_poll(link);
+      // A key on the notetaker answers as the key of its slot does at a prompt.
+      if (const uint8_t from_link = link_read_prompt_key(link); from_link != 0) {
+        c = from_link;
+        break;
+      }
     }
     if (ready) {
       c = keyboard.console_read();

@@ -1,0 +1,157 @@
+#include "serial/brlapi_display.h"
+
+#ifdef TEVO_HAVE_BRLAPI
+#include <brlapi.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "serial/link_tables.h"
+#endif
+
+namespace tevo {
+
+#ifdef TEVO_HAVE_BRLAPI
+namespace {
+
+std::string error_text(const brlapi_error_t& error) {
+  char buffer[256] = {};
+  brlapi_strerror_r(&error, buffer, sizeof buffer);
+  return buffer;
+}
+
+// BrlAPI's dots: bit n-1 is dot n, dots 7 and 8 for the cursor.
+unsigned char brlapi_dots(uint8_t cell) {
+  return power_braille_code(cell);
+}
+
+class BrlapiDisplay : public BrailleDisplay {
+ public:
+  BrlapiDisplay()
+      : handle_(static_cast<brlapi_handle_t*>(std::calloc(1, brlapi_getHandleSize()))) {}
+  ~BrlapiDisplay() override {
+    if (tty_taken_) brlapi__leaveTtyMode(handle_);
+    if (connected_) brlapi__closeConnection(handle_);
+    std::free(handle_);
+  }
+  BrlapiDisplay(const BrlapiDisplay&) = delete;
+  BrlapiDisplay& operator=(const BrlapiDisplay&) = delete;
+
+  bool connect(const std::string& host, const std::string& auth, std::string* error) {
+    brlapi_connectionSettings_t settings = BRLAPI_SETTINGS_INITIALIZER;
+    settings.host = host.empty() ? nullptr : host.c_str();
+    settings.auth = auth.empty() ? nullptr : auth.c_str();
+    if (brlapi__openConnection(handle_, &settings, nullptr) < 0) {
+      if (error != nullptr) *error = error_text(brlapi_error);
+      return false;
+    }
+    connected_ = true;
+    unsigned int x = 0, y = 0;
+    if (brlapi__getDisplaySize(handle_, &x, &y) < 0 || x == 0) {
+      if (error != nullptr) *error = error_text(brlapi_error);
+      return false;
+    }
+    width_ = static_cast<int>(x);
+    rows_ = static_cast<int>(y == 0 ? 1 : y);
+    // The tty the editor runs on; where that cannot be told (no virtual console), the whole
+    // display.
+    if (brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0 ||
+        brlapi__enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0) {
+      tty_taken_ = true;
+      return true;
+    }
+    if (error != nullptr) *error = error_text(brlapi_error);
+    return false;
+  }
+
+  int width() const override { return width_; }
+
+  bool write(std::string_view cells, int cursor) override {
+    std::vector<unsigned char> dots(static_cast<size_t>(width_) * static_cast<size_t>(rows_), 0);
+    for (size_t i = 0; i < cells.size() && i < static_cast<size_t>(width_); ++i)
+      dots[i] = brlapi_dots(static_cast<uint8_t>(cells[i]));
+    if (cursor >= 0 && cursor < width_)
+      dots[static_cast<size_t>(cursor)] |= BRLAPI_DOT7 | BRLAPI_DOT8;
+    return brlapi__writeDots(handle_, dots.data()) >= 0;
+  }
+
+  std::optional<DisplayKey> read_key() override {
+    for (;;) {
+      brlapi_keyCode_t code = 0;
+      if (brlapi__readKey(handle_, 0, &code) != 1) return std::nullopt;
+      if (const auto key = decode(code)) return key;
+    }
+  }
+
+  std::string describe() const override { return "BRLTTY " + std::to_string(width_); }
+
+ private:
+  static std::optional<DisplayKey> decode(brlapi_keyCode_t code) {
+    using Kind = DisplayKey::Kind;
+    if ((code & BRLAPI_KEY_TYPE_MASK) == BRLAPI_KEY_TYPE_SYM) {
+      switch (code & BRLAPI_KEY_CODE_MASK) {
+        case BRLAPI_KEY_SYM_BACKSPACE:
+          return DisplayKey{Kind::back_space};
+        case BRLAPI_KEY_SYM_LINEFEED:
+          return DisplayKey{Kind::enter};
+        case BRLAPI_KEY_SYM_ESCAPE:
+          return DisplayKey{Kind::escape};
+        case BRLAPI_KEY_SYM_UP:
+          return DisplayKey{Kind::line_up};
+        case BRLAPI_KEY_SYM_DOWN:
+          return DisplayKey{Kind::line_down};
+        default:
+          return std::nullopt;
+      }
+    }
+    const brlapi_keyCode_t block = code & BRLAPI_KEY_CMD_BLK_MASK;
+    const int arg = static_cast<int>(code & BRLAPI_KEY_CMD_ARG_MASK);
+    if (block == BRLAPI_KEY_CMD_ROUTE) return DisplayKey{Kind::route, arg};
+    if (block == BRLAPI_KEY_CMD_PASSDOTS) {
+      const int dots = arg & 0xFF;
+      return dots == 0 ? DisplayKey{Kind::space} : DisplayKey{Kind::dots, dots};
+    }
+    if (block != 0) return std::nullopt;
+    switch (code & BRLAPI_KEY_CMD_ARG_MASK) {
+      case BRLAPI_KEY_CMD_LNUP:
+        return DisplayKey{Kind::line_up};
+      case BRLAPI_KEY_CMD_LNDN:
+        return DisplayKey{Kind::line_down};
+      case BRLAPI_KEY_CMD_FWINLT:
+        return DisplayKey{Kind::pan_left};
+      case BRLAPI_KEY_CMD_FWINRT:
+        return DisplayKey{Kind::pan_right};
+      case BRLAPI_KEY_CMD_CSRVIS:
+        return DisplayKey{Kind::toggle_mark};
+      default:
+        return std::nullopt;
+    }
+  }
+
+  brlapi_handle_t* handle_;
+  bool connected_ = false;
+  bool tty_taken_ = false;
+  int width_ = 0;
+  int rows_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<BrailleDisplay> connect_brltty(const std::string& host, const std::string& auth,
+                                               std::string* error) {
+  auto display = std::make_unique<BrlapiDisplay>();
+  if (!display->connect(host, auth, error)) return nullptr;
+  return display;
+}
+
+#else
+
+std::unique_ptr<BrailleDisplay> connect_brltty(const std::string&, const std::string&,
+                                               std::string* error) {
+  if (error != nullptr) *error = "built without BrlAPI";
+  return nullptr;
+}
+
+#endif
+
+}  // namespace tevo
