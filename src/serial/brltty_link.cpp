@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "serial/link_driver.h"
-#include "shell/settings.h"
 #include "serial/braille_display.h"
+#include "serial/link_driver.h"
 #include "serial/link_tables.h"
+#include "shell/settings.h"
 
 namespace tevo {
 namespace {

@@ -21,6 +21,8 @@ void pan_brltty(SerialLink& link, int direction);
 
 // A typed cell from the display, as a key code: kLinkCellKey | cell.
 inline constexpr uint16_t kLinkCellKey = 0xF700;
-constexpr bool is_link_cell_key(uint16_t key) { return (key & 0xFF00) == kLinkCellKey; }
+constexpr bool is_link_cell_key(uint16_t key) {
+  return (key & 0xFF00) == kLinkCellKey;
+}
 
 }  // namespace tevo

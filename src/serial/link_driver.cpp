@@ -19,6 +19,7 @@ constexpr int kByteCountLimit = 0x2000;
 // A packet's bytes come together; one that stops half way is given up after this long
 // rather than holding the editor until the rest arrives.
 constexpr uint64_t kPacketByteWaitMs = 250;
+constexpr uint64_t kDisplayHoldMs = 3000;
 
 void sleep(SerialLink& link, uint32_t ms) {
   if (link.clock != nullptr) link.clock->sleep_ms(ms);
@@ -82,6 +83,11 @@ bool wait_byte(SerialLink& link, uint8_t& b) {
   }
 }
 
+// The rest of a packet that makes no sense, so that the next one is read from its start.
+void drop_waiting(SerialLink& link) {
+  while (serial_rx_count(link) > 0) serial_get(link);
+}
+
 // A routing key's column, within the line and the display.
 void route_to(SerialLink& link, int column) {
   column = std::clamp(column, 1, std::max(1, link.settings.cells_per_line));
@@ -110,8 +116,11 @@ int read_power_braille_packet(SerialLink& link) {
   std::array<uint8_t, 14> data{};
   for (;;) {
     uint8_t first = 0, second = 0;
-    if (!wait_byte(link, first) || first != 0x08) return 0;
-    if (!wait_byte(link, second) || (second != 0x09 && second != 0x0E)) return 0;
+    if (!wait_byte(link, first) || first != 0x08 || !wait_byte(link, second) ||
+        (second != 0x09 && second != 0x0E)) {
+      drop_waiting(link);
+      return 0;
+    }
     if (second == 0x0E)
       link.settings.notetaker_kind = static_cast<int>(NotetakerKind::power_braille_long);
     const int count = link_kind(link.settings) == NotetakerKind::power_braille_long ? 14 : 9;
@@ -163,29 +172,39 @@ int read_46c_packet(SerialLink& link) {
   return 1;
 }
 
-// The 20A, 40A and models not detected: plain bytes with XON/XOFF.
+// The 20A, 40A and models not detected: plain bytes with XON/XOFF. XOFF holds the output
+// until XON, also across calls; only a send waits for it.
 int poll_plain(SerialLink& link) {
-  bool clear_to_send = true;
+  LinkState& st = link.state;
+  uint64_t held_since = 0;
   for (;;) {
     // With the link off (a printer on the port) the user may stop at any time; while the
     // device holds the output back, in either state.
-    if ((!link.settings.notetaker_link || !clear_to_send) && stopped_by_user(link)) return 0;
+    if ((!link.settings.notetaker_link || st.held) && link.waits_for_xon && stopped_by_user(link))
+      return 0;
     for (;;) {
       const int n = waiting(link);
       if (n < 0) return 0;
       if (n == 0) break;
       const uint8_t b = serial_get(link);
       if (b == kXon) {
-        clear_to_send = true;
+        st.held = false;
       } else if (b == kXoff) {
-        clear_to_send = false;
+        st.held = true;
       } else {
         // Kept whether or not the output is held: a key pressed meanwhile is still read.
-        link.state.ring.push(b);
-        if (clear_to_send) return 1;
+        st.ring.push(b);
+        if (!st.held) return 1;
       }
     }
-    if (clear_to_send) return 1;
+    if (!st.held || !link.waits_for_xon) return 1;
+    // A display that never sends its XON (a byte lost, noise taken for XOFF) does not hold
+    // the editor: the line goes again at the next update.
+    if (held_since == 0) held_since = now(link) + 1;
+    if (link.settings.notetaker_link && now(link) + 1 - held_since >= kDisplayHoldMs) {
+      st.held = false;
+      return 0;
+    }
     sleep(link, 1);
   }
 }
@@ -241,7 +260,10 @@ NotetakerKind link_kind(const Settings& s) {
 }
 
 bool port_used(const SerialLink& link) {
-  return link.settings.serial_speed_code != 0 && link.state.port != nullptr;
+  // While the serial error prompt is up the port is left alone: the prompt's own key wait
+  // would report the same failure again.
+  return link.settings.serial_speed_code != 0 && link.state.port != nullptr &&
+         !link.state.in_error_prompt;
 }
 
 int serial_put(SerialLink& link, uint8_t byte) {

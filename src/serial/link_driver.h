@@ -35,6 +35,9 @@ struct SerialLink {
   platform::Clock* clock;
   LinkHooks hooks;
   int cursor_column = 1;
+  // Before a byte is sent the poll waits while the device holds the output (XOFF); the key
+  // readers only take what arrived.
+  bool waits_for_xon = true;
 };
 
 NotetakerKind link_kind(const Settings& s);

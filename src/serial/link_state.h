@@ -77,6 +77,7 @@ struct LinkState {
   int status_cells_side = 28;     // 46C: 28 status cells right of the line, 29 left of it
   int byte_count = 0;             // bytes since the last ESC ESC '@' (20A/40A)
   bool output_aborted = false;    // the user stopped an output
+  bool held = false;              // the device sent XOFF and no XON since
   bool cursor_routed = false;     // the last packet moved the cursor
   int routed_column = 0;          // where it moved it
   LinkRing ring;

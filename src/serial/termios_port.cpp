@@ -82,7 +82,9 @@ int TermiosPort::open(int baud, int write_timeout_ms) {
   t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
   t.c_cflag |= CS8 | CLOCAL | CREAD;
   t.c_iflag &= ~(IXON | IXOFF | IXANY);
-  t.c_cc[VMIN] = 0;
+  // With O_NONBLOCK and VMIN 1 a read with nothing waiting fails with EAGAIN, so that a read
+  // of 0 bytes means the line was hung up.
+  t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   if (::cfsetispeed(&t, speed) != 0 || ::cfsetospeed(&t, speed) != 0 ||
       ::tcsetattr(fd_, TCSANOW, &t) != 0) {
@@ -114,6 +116,12 @@ int TermiosPort::put(uint8_t byte) {
 int TermiosPort::rx_count() {
   if (fd_ < 0) return 0;
   if (gone_) return -1;
+  pollfd p{fd_, POLLIN, 0};
+  if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+      (p.revents & POLLIN) == 0 && received_.empty()) {
+    gone_ = true;
+    return -1;
+  }
   std::array<uint8_t, 256> buffer{};
   for (;;) {
     const ssize_t n = ::read(fd_, buffer.data(), buffer.size());

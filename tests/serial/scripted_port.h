@@ -28,7 +28,10 @@ class ScriptedPort : public SerialPort {
     if (on_put) on_put(byte);
     return 0;
   }
-  int rx_count() override { return gone ? -1 : static_cast<int>(incoming.size()); }
+  int rx_count() override {
+    if (on_rx) on_rx();
+    return gone ? -1 : static_cast<int>(incoming.size());
+  }
   uint8_t get() override {
     const uint8_t b = incoming.front();
     incoming.pop_front();
@@ -47,6 +50,7 @@ class ScriptedPort : public SerialPort {
   std::string sent;
   std::deque<uint8_t> incoming;
   std::function<void(uint8_t)> on_put;
+  std::function<void()> on_rx;  // before each look at what the device sent
 };
 
 // Bytes written as a C string with escapes, for comparing sent streams.
