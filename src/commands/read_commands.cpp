@@ -69,6 +69,8 @@ void StatusReport(Editor& ed) {
   }
   const int view = s.kana_view >= 0 && s.kana_view < 8 ? s.kana_view : 0;
   const int level = s.text_input_level >= 0 && s.text_input_level < 4 ? s.text_input_level : 0;
+  // Device 2 ends each utterance of the report with a carriage return as well.
+  ed.speech.device2_cr = true;
   speak_position(ed, 1);
   // Each part is an utterance of its own; the file name is spoken as it stands (never a
   // format).
@@ -94,6 +96,7 @@ void StatusReport(Editor& ed) {
                     .plain = format_text("P%ld %ld-%d", (doc.current_line_no - 1) / lpp + 1,
                                          line_in_page, doc.cursor_column),
                     .beep = Beep::once_if_asked});
+  ed.speech.device2_cr = false;
 }
 
 void SpeakPosition(Editor& ed) {

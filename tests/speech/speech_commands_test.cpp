@@ -147,5 +147,26 @@ TEST(SpeechCommands, ReadLinePartsAroundTheCursor) {
   }
 }
 
+TEST(SpeechCommands, StatusReportSpeaksTheFileNameAsItStands) {
+  CommandEditor t(1);
+  test::build_document(t.ed, {"ABC"});
+  t.ed.doc.document_name = "A:/BOOKS/100%S.TVO";
+  StatusReport(t.ed);
+  const std::string heard = t.heard_joined();
+  EXPECT_EQ(heard.rfind("1ﾍﾟｰｼﾞ、 1ﾉ 1|ﾌｧｲﾙﾒｲ A:/BOOKS/100%S.TVO|32ﾏｽ 22ｷﾞｮｰ", 0), 0u) << heard;
+  EXPECT_NE(heard.find("ﾛｸﾃﾝF"), std::string::npos) << heard;
+  EXPECT_FALSE(t.ed.speech.device2_cr);
+}
+
+TEST(SpeechCommands, TheStatusReportEndsEachUtteranceOfDevice2WithACarriageReturn) {
+  CommandEditor t(2);
+  test::build_document(t.ed, {"ABC"});
+  StatusReport(t.ed);
+  EXPECT_NE(t.port->bytes.find("\xA1\x0A\r"), std::string::npos);
+  t.port->bytes.clear();
+  speak_message(t.ed, "A");
+  EXPECT_EQ(t.port->bytes.find("\r"), std::string::npos) << "only during the report";
+}
+
 }  // namespace
 }  // namespace tevo
