@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/cp932.h"
+
 namespace tevo {
 
 // What a file prompt asks a file for. The purpose chooses the label shown before "ファイル名：",
@@ -58,8 +60,12 @@ constexpr const FilePurposeNames& purpose_names(FilePurpose purpose) {
 }
 
 // The purpose's label ("編集", "削除", ...) and spoken word, CP932.
-std::string purpose_label(FilePurpose purpose);
-std::string purpose_word(FilePurpose purpose);
+inline std::string purpose_label(FilePurpose purpose) {
+  return sj(purpose_names(purpose).label);
+}
+inline std::string purpose_word(FilePurpose purpose) {
+  return sj(purpose_names(purpose).spoken);
+}
 // The colour of the selector's header and footer rows for the purpose.
 constexpr uint8_t purpose_colour(FilePurpose purpose) {
   return purpose_names(purpose).colour;
