@@ -70,16 +70,20 @@ void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) 
 }
 
 // A terminal of 21 to 24 rows (80 x 24 is common) has room for the 20-line screen only: the
-// editor starts on it, as option /T does, and says so. Answers whether it did.
+// editor starts on it, as option /T does, and says so. Answers whether the start-up is to use
+// the 20-line console too: whenever the 20-line screen is used on a terminal of fewer than 25
+// rows (with /T as well), since the 25-line start-up screen would not fit.
 bool fit_screen_to_terminal(Editor& ed, const StartHooks& hooks) {
   const int rows = hooks.terminal_rows ? hooks.terminal_rows() : 0;
-  if (ed.settings.text_rows != 22 || rows < 21 || rows > 24) return false;
-  ed.settings.text_rows = 17;
-  send_message(
-      ed, {.spoken = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮ'ｰﾅﾉﾃﾞ 20ｷﾞｮ'ｰ ｶﾞﾒ'ﾝﾃﾞ ﾍﾝｼｭｰｼﾏ*ｽ").c_str(), rows),
-           .plain = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮｰﾅﾉﾃﾞ 20ｷﾞｮｰ ｶﾞﾒﾝﾃﾞ ﾍﾝｼｭｰｼﾏｽ").c_str(), rows)});
-  ed.shell.start_notes.push_back(format_text(sj("端末が %d 行: 20 行画面").c_str(), rows));
-  return true;
+  if (ed.settings.text_rows == 22 && rows >= 21 && rows <= 24) {
+    ed.settings.text_rows = 17;
+    send_message(
+        ed,
+        {.spoken = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮ'ｰﾅﾉﾃﾞ 20ｷﾞｮ'ｰ ｶﾞﾒ'ﾝﾃﾞ ﾍﾝｼｭｰｼﾏ*ｽ").c_str(), rows),
+         .plain = format_text(sj("ﾀﾝﾏﾂｶﾞ %dｷﾞｮｰﾅﾉﾃﾞ 20ｷﾞｮｰ ｶﾞﾒﾝﾃﾞ ﾍﾝｼｭｰｼﾏｽ").c_str(), rows)});
+    ed.shell.start_notes.push_back(format_text(sj("端末が %d 行: 20 行画面").c_str(), rows));
+  }
+  return ed.settings.text_rows != 22 && rows > 0 && rows < 25;
 }
 
 // Inside tmux, an ESC is held for the escape time to see whether a key follows: ESC then Q at

@@ -68,5 +68,19 @@ TEST(EditorResize, An80By24TerminalStartsOnThe20LineScreen) {
   }
 }
 
+// The start-up's own screen (the file-name prompt) also fits a short terminal, whether the
+// 20-line screen was chosen for it or asked for with /T.
+TEST(EditorResize, TheStartUpPromptFitsAShortTerminal) {
+  for (const auto& [rows, args] :
+       {std::pair{24, std::vector<std::string>{}}, std::pair{20, std::vector<std::string>{"/T"}}}) {
+    EditorSandbox sandbox;
+    if (!TmuxSession::available() || !sandbox.ready()) GTEST_SKIP() << "tmux or the editor missing";
+    TmuxSession s(sandbox.bare_command(args), sandbox.env(), 80, rows);
+    EXPECT_TRUE(s.wait_for_text("編集ファイル名")) << rows << "\n" << s.capture();
+    EXPECT_NE(s.capture().find("[ESC]:環境設定"), std::string::npos) << s.capture();
+    EXPECT_EQ(s.capture().find("too small"), std::string::npos) << s.capture();
+  }
+}
+
 }  // namespace
 }  // namespace tevo::test
