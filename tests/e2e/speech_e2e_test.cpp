@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/editor_sandbox.h"
+#include "support/private_speechd.h"
 #include "support/tmux_session.h"
 
 namespace tevo::test {
@@ -114,6 +115,24 @@ TEST(SpeechEndToEnd, EscDuringReadAloudDocumentStopsWithinOneUtterance) {
   }
   EXPECT_LE(read_after_esc, 1) << e.all_heard();
   EXPECT_EQ(e.all_heard().find("ﾖﾐｱｹﾞｼｭｰﾘｮｰ"), std::string::npos) << "it did not run to the end";
+}
+
+// The same through a speech-dispatcher of the test's own: its log shows what it received.
+TEST(SpeechEndToEnd, SpeechDispatcherHearsTheEditor) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  PrivateSpeechd server;
+  ASSERT_EQ(server.error, "");
+  SpeakingEditor e("engine = speech-dispatcher\naddress = " + server.address() + "\n");
+  ASSERT_TRUE(e.session->started());
+  ASSERT_TRUE(e.session->wait_for_text("６点式")) << e.session->capture();
+  size_t at = server.wait_for("DATA:|ﾍﾝｼｭｰ");
+  ASSERT_NE(at, std::string::npos) << e.session->capture();
+  EXPECT_NE(server.wait_for("SET SELF LANGUAGE ja"), std::string::npos);
+  e.session->send_keys({"f"});
+  at = server.wait_for("DATA:|ｱ", at);
+  EXPECT_NE(at, std::string::npos);
+  e.session->send_keys({"Escape"});
+  EXPECT_NE(server.wait_for("DATA:|ｴｽｹｰﾌﾟ", at == std::string::npos ? 0 : at), std::string::npos);
 }
 
 TEST(SpeechEndToEnd, AMissingEngineOrDeviceIsSaidAndTheEditorGoesOnSilently) {
