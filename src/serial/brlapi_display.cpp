@@ -3,6 +3,8 @@
 #ifdef TEVO_HAVE_BRLAPI
 #include <brlapi.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -53,9 +55,10 @@ class BrlapiDisplay : public BrailleDisplay {
     }
     width_ = static_cast<int>(x);
     rows_ = static_cast<int>(y == 0 ? 1 : y);
-    // The tty the editor runs on; where that cannot be told (no virtual console), the whole
-    // display.
-    if (brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0 ||
+    // The tty the editor runs on (its virtual console, or the window BRLTTY is told of); with
+    // none to name, the whole display.
+    const bool on_console = ::isatty(STDIN_FILENO) != 0;
+    if ((on_console && brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0) ||
         brlapi__enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0) {
       tty_taken_ = true;
       return true;
