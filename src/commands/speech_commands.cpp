@@ -76,6 +76,8 @@ void SpeechDeviceSelect(Editor& ed) {
   if (chosen >= 0) {
     s.speech_device = chosen;
     if (chosen != 0) {
+      // Choosing a device tries the speech again, even after it could not be used.
+      if (ed.speech.port == nullptr) ed.speech.engine_name.clear();
       open_speech(ed);
       if (!check_speech_board(ed)) chosen = 0;
     }
