@@ -69,13 +69,13 @@
   X(51, FileSearchScreen, PENDING) \
   X(52, FileSearchToFile, PENDING) \
   X(53, FileSearchPrint, PENDING) \
-  X(54, DictionaryUseNote, PENDING) \
-  X(55, DictionaryUseMemo, PENDING) \
-  X(56, DictionaryUseBoth, PENDING) \
+  X(54, DictionaryUseNote, BUILT) \
+  X(55, DictionaryUseMemo, BUILT) \
+  X(56, DictionaryUseBoth, BUILT) \
   X(57, DictionaryRegister, PENDING) \
   X(58, TabStopToggle, BUILT) \
   X(59, TabForward, BUILT) \
-  X(60, TabRulerToggle, PENDING) \
+  X(60, TabRulerToggle, BUILT) \
   X(61, TabIndent, BUILT) \
   X(62, AlignLeft, BUILT) \
   X(63, AlignCenter, BUILT) \
@@ -92,23 +92,23 @@
   X(74, PositionSwap, BUILT) \
   X(75, MacroRecord, BUILT) \
   X(76, MacroPlay, BUILT) \
-  X(77, WordWrapToggle, PENDING) \
+  X(77, WordWrapToggle, BUILT) \
   X(78, PageNumbersAdd, BUILT) \
   X(79, PageNumbersDelete, BUILT) \
-  X(80, LineNumbersToggle, PENDING) \
-  X(81, GraphicGuideToggle, PENDING) \
-  X(82, FaceToggle, PENDING) \
+  X(80, LineNumbersToggle, BUILT) \
+  X(81, GraphicGuideToggle, BUILT) \
+  X(82, FaceToggle, BUILT) \
   X(83, DisplayBraille, BUILT) \
   X(84, DisplayKana, BUILT) \
   X(85, DisplayToggle, BUILT) \
-  X(86, DisplayNabccKanaToggle, PENDING) \
-  X(87, DisplayKatakana, PENDING) \
-  X(88, KanaTypeToggle, PENDING) \
-  X(89, DisplayNabcc, PENDING) \
-  X(90, Grade2Cycle, PENDING) \
-  X(91, ReadOnlyToggle, PENDING) \
-  X(92, BuzzerToggle, PENDING) \
-  X(93, ScreenLinesToggle, PENDING) \
+  X(86, DisplayNabccKanaToggle, BUILT) \
+  X(87, DisplayKatakana, BUILT) \
+  X(88, KanaTypeToggle, BUILT) \
+  X(89, DisplayNabcc, BUILT) \
+  X(90, Grade2Cycle, BUILT) \
+  X(91, ReadOnlyToggle, BUILT) \
+  X(92, BuzzerToggle, BUILT) \
+  X(93, ScreenLinesToggle, BUILT) \
   X(94, SpeechDeviceSelect, BUILT) \
   X(95, SpeechToggle, BUILT) \
   X(96, EchoCharLineToggle, BUILT) \
@@ -156,9 +156,9 @@
   X(138, Help, PENDING) \
   X(139, InputLevelCycle, BUILT) \
   X(140, Nothing140, BUILT) \
-  X(141, ModeMenu1, PENDING) \
-  X(142, ModeMenu2, PENDING) \
-  X(143, ModeMenu3, PENDING) \
+  X(141, ModeMenu1, BUILT) \
+  X(142, ModeMenu2, BUILT) \
+  X(143, ModeMenu3, BUILT) \
   X(144, FileMenu, BUILT)
 
 // clang-format on

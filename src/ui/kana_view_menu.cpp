@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "commands/handlers.h"
 #include "editor/editor.h"
 #include "platform/cp932.h"
+#include "ui/grade2_switch.h"
 #include "ui/labels.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
@@ -45,7 +45,7 @@ void kana_view_menu(Editor& ed) {
     } else if (key == '5' || key == kF1 + 4) {
       s.cellwise_kana = !s.cellwise_kana;
     } else if (key == kF1 + 5) {
-      Grade2Cycle(ed);
+      switch_grade2(ed);
     } else if (key == '+') {
       announce(ed);
       chosen = false;
