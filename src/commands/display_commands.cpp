@@ -2,13 +2,13 @@
 
 #include "commands/handlers.h"
 #include "editor/editor.h"
-#include "platform/cp932.h"
-#include "ui/message_route.h"
-#include "ui/messages.h"
 #include "editor/go_to_line.h"
+#include "platform/cp932.h"
 #include "ui/grade2_switch.h"
 #include "ui/guide.h"
 #include "ui/labels.h"
+#include "ui/message_route.h"
+#include "ui/messages.h"
 #include "ui/screen.h"
 #include "ui/status_line.h"
 
@@ -53,9 +53,9 @@ void show_single_column_view(Editor& ed, KanaView view, const Message& message) 
 }  // namespace
 
 void DisplayKatakana(Editor& ed) {
-  show_single_column_view(ed, KanaView::katakana_signs,
-                          {.spoken = sj("ﾊﾝｶｸ ｶﾀｶ'ﾅ"), .plain = sj("ﾊﾝｶｸ ｶﾀｶﾅ"),
-                           .beep = Beep::twice_if_asked});
+  show_single_column_view(
+      ed, KanaView::katakana_signs,
+      {.spoken = sj("ﾊﾝｶｸ ｶﾀｶ'ﾅ"), .plain = sj("ﾊﾝｶｸ ｶﾀｶﾅ"), .beep = Beep::twice_if_asked});
 }
 
 void DisplayNabcc(Editor& ed) {

@@ -147,10 +147,13 @@ inline constexpr ModeMenuKey kModeMenu3Keys[] = {
 
 // The ten labels of each menu's label row (UTF-8).
 inline constexpr std::array<const char*, 10> kModeMenu1Labels = {
-    " ﾌｫﾝﾄ ", "凸<>凹", "ｶﾅ表示", "原稿ﾏｽ", "行番号", "控作成", "保管問", "長ﾁｪｯｸ", "ｳ ﾁｪｯｸ", " 編集 "};
+    " ﾌｫﾝﾄ ", "凸<>凹", "ｶﾅ表示", "原稿ﾏｽ", "行番号",
+    "控作成", "保管問", "長ﾁｪｯｸ", "ｳ ﾁｪｯｸ", " 編集 "};
 inline constexpr std::array<const char*, 10> kModeMenu2Labels = {
-    "WordLP", "頁処理", "２級点", "読専用", "ﾀﾌﾞ 表", "警位置", "RS設定", "音機器", " 環境 ", " 編集 "};
+    "WordLP", "頁処理", "２級点", "読専用", "ﾀﾌﾞ 表",
+    "警位置", "RS設定", "音機器", " 環境 ", " 編集 "};
 inline constexpr std::array<const char*, 10> kModeMenu3Labels = {
-    "辞書名", " BOTH ", " NOTE ", " MEMO ", "      ", "HELP1>", "HELP2>", "HELP3>", " HELP ", " 編集 "};
+    "辞書名", " BOTH ", " NOTE ", " MEMO ", "      ",
+    "HELP1>", "HELP2>", "HELP3>", " HELP ", " 編集 "};
 
 }  // namespace tevo

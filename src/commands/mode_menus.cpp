@@ -246,8 +246,8 @@ void show_menu_labels(Editor& ed, const ModeMenuForms& forms) {
 void run_mode_menu(Editor& ed, const ModeMenuForms& forms) {
   show_menu_labels(ed, forms);
   ProgramMenuKeys(ed);
-  send_message(ed, {.spoken = sj(forms.spoken), .plain = sj(forms.plain),
-                    .display = sj(forms.display)});
+  send_message(
+      ed, {.spoken = sj(forms.spoken), .plain = sj(forms.plain), .display = sj(forms.display)});
   for (bool stays = true; stays;) {
     const ModeMenuKey* line = nullptr;
     while (line == nullptr) line = menu_key(forms.keys, ReadMenuKey(ed));
@@ -273,23 +273,25 @@ void ModeMenu1(Editor& ed) {
 
 void ModeMenu2(Editor& ed) {
   run_mode_menu(
-      ed, {.keys = kModeMenu2Keys,
-           .labels = kModeMenu2Labels,
-           .spoken = "ﾓ'ｰﾄﾞ 2",
-           .plain = "ﾓｰﾄﾞ 2  WCBSPGAVTRUJ 7 2 @:",
-           .display = "WordLap Click Beep Space Page Guide Alarm Voice Tab R)Only U)line J)B.Note ? ",
-           .help = "ﾜｰﾄﾞﾗｯﾌﾟW~ ｸﾘｯｸ C~ ｹｰｺｸｲﾁ ﾆｭｰﾘｮｸ B~ ﾜｰﾄﾞﾗｯﾌﾟｼﾞﾉ ﾏｽｱｹﾉ ｶｽﾞ S~ ﾍﾟｰｼﾞｼｮﾘ P~ "
-                   "ｶﾞｲﾄﾞ ﾋｮｰｼﾞ G~ ｱﾗｰﾑｵﾝ A~ ｵﾝｾｰ ｿｳﾁ V~  ﾀﾌﾞｲﾁ T~ ﾘｰﾄﾞ ｵﾝﾘｰ R~ ｱﾝﾀﾞｰ ﾗｲﾝ U~ "
-                   "ﾌﾞﾚｰﾙ ﾉｰﾄ ｺﾏﾝﾄﾞ J~ ﾋﾟﾝ ｶｰｿﾙ 7"});
+      ed,
+      {.keys = kModeMenu2Keys,
+       .labels = kModeMenu2Labels,
+       .spoken = "ﾓ'ｰﾄﾞ 2",
+       .plain = "ﾓｰﾄﾞ 2  WCBSPGAVTRUJ 7 2 @:",
+       .display = "WordLap Click Beep Space Page Guide Alarm Voice Tab R)Only U)line J)B.Note ? ",
+       .help = "ﾜｰﾄﾞﾗｯﾌﾟW~ ｸﾘｯｸ C~ ｹｰｺｸｲﾁ ﾆｭｰﾘｮｸ B~ ﾜｰﾄﾞﾗｯﾌﾟｼﾞﾉ ﾏｽｱｹﾉ ｶｽﾞ S~ ﾍﾟｰｼﾞｼｮﾘ P~ "
+               "ｶﾞｲﾄﾞ ﾋｮｰｼﾞ G~ ｱﾗｰﾑｵﾝ A~ ｵﾝｾｰ ｿｳﾁ V~  ﾀﾌﾞｲﾁ T~ ﾘｰﾄﾞ ｵﾝﾘｰ R~ ｱﾝﾀﾞｰ ﾗｲﾝ U~ "
+               "ﾌﾞﾚｰﾙ ﾉｰﾄ ｺﾏﾝﾄﾞ J~ ﾋﾟﾝ ｶｰｿﾙ 7"});
 }
 
 void ModeMenu3(Editor& ed) {
-  run_mode_menu(ed, {.keys = kModeMenu3Keys,
-                     .labels = kModeMenu3Labels,
-                     .spoken = "ﾓ'ｰﾄﾞ 3",
-                     .plain = "ﾓｰﾄﾞ 3 DBNMH ",
-                     .display = "D)辞書変更   検索:B)note memo 両方 N)ote.dic M)emo.dic  H)Help ファイル? ",
-                     .help = ""});
+  run_mode_menu(
+      ed, {.keys = kModeMenu3Keys,
+           .labels = kModeMenu3Labels,
+           .spoken = "ﾓ'ｰﾄﾞ 3",
+           .plain = "ﾓｰﾄﾞ 3 DBNMH ",
+           .display = "D)辞書変更   検索:B)note memo 両方 N)ote.dic M)emo.dic  H)Help ファイル? ",
+           .help = ""});
 }
 
 }  // namespace tevo

@@ -18,12 +18,12 @@ enum class ToggleBeep : uint8_t {
 // What the screen redraws after a toggle.
 enum class ToggleRedraw : uint8_t {
   none,
-  status,        // row 1 (the status line or the tab ruler)
-  guide,         // the guide line
-  current_line,  // the cursor row
-  whole,         // every row: the layout of the text rows changed
-  glyphs,        // the braille glyphs are loaded again, then every row
-  graphic_guide, // the dotted guide behind the text rows
+  status,         // row 1 (the status line or the tab ruler)
+  guide,          // the guide line
+  current_line,   // the cursor row
+  whole,          // every row: the layout of the text rows changed
+  glyphs,         // the braille glyphs are loaded again, then every row
+  graphic_guide,  // the dotted guide behind the text rows
 };
 
 // One form of the message: a format with one %s and the words for the new state (UTF-8). A null

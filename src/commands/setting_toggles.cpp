@@ -83,8 +83,7 @@ bool flip_setting(Editor& ed, SettingToggle toggle) {
                         .plain = form_text(line.plain, on),
                         .display = form_text(line.display, on),
                         .beep = beep_for(line.beep, on)};
-  if (!message.spoken.parts.empty() || !message.display.empty() ||
-      message.beep != Beep::none) {
+  if (!message.spoken.parts.empty() || !message.display.empty() || message.beep != Beep::none) {
     send_message(ed, message);
   }
   return on;

@@ -30,8 +30,8 @@ void set_dictionary_scope(Editor& ed, int scope) {
   const std::string memo = name_part(s.reference_files[kMemo]);
   Message m{.hold = true};
   if (scope == 2) {
-    m.display = format_text(sj("検索対象辞書は \"%s\" と \"%s\"").c_str(), note.c_str(),
-                            memo.c_str());
+    m.display =
+        format_text(sj("検索対象辞書は \"%s\" と \"%s\"").c_str(), note.c_str(), memo.c_str());
     m.spoken = format_text(sj("%s ﾄ %s").c_str(), note.c_str(), memo.c_str());
   } else {
     const std::string& name = scope == 0 ? note : memo;

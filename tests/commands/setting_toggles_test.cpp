@@ -46,8 +46,7 @@ TEST(SettingToggles, EachFlipsItsSettingRedrawsAtOnceAndSpeaksTheNewState) {
   } cases[] = {
       {"word wrap", WordWrapToggle, [](Editor& ed) { return ed.settings.word_wrap; },
        [](const ToggleEditor& t) { return t.shows(0, "WlOn "); },
-       [](const ToggleEditor& t) { return t.shows(0, "WlOff"); }, "ﾜｰﾄﾞﾗ'ｯﾌﾟ ｵ'ﾝ",
-       "ﾜｰﾄﾞﾗ'ｯﾌﾟ ｵ'ﾌ"},
+       [](const ToggleEditor& t) { return t.shows(0, "WlOff"); }, "ﾜｰﾄﾞﾗ'ｯﾌﾟ ｵ'ﾝ", "ﾜｰﾄﾞﾗ'ｯﾌﾟ ｵ'ﾌ"},
       {"tab ruler", TabRulerToggle, [](Editor& ed) { return ed.screen.tab_ruler_shown; },
        [](const ToggleEditor& t) { return t.shows(0, "＋") && !t.shows(0, "Sp"); },
        [](const ToggleEditor& t) { return t.shows(0, "Sp"); }, "ﾀ'ﾌﾞ ｵ'ﾝ", "ﾀ'ﾌﾞ ｵ'ﾌ"},
@@ -62,12 +61,11 @@ TEST(SettingToggles, EachFlipsItsSettingRedrawsAtOnceAndSpeaksTheNewState) {
        "ｵｰﾒﾝ ﾋｮ'ｰｼﾞ"},
       {"read only", ReadOnlyToggle, [](Editor& ed) { return ed.settings.read_only; },
        [](const ToggleEditor& t) { return t.shows(0, "R book.tvo"); },
-       [](const ToggleEditor& t) { return !t.shows(0, "R book.tvo"); }, "ﾘｰﾄﾞｵ'ﾝﾘｰ",
-       "ﾎｶﾝ ｶﾉｰ"},
+       [](const ToggleEditor& t) { return !t.shows(0, "R book.tvo"); }, "ﾘｰﾄﾞｵ'ﾝﾘｰ", "ﾎｶﾝ ｶﾉｰ"},
       {"buzzer", BuzzerToggle, [](Editor& ed) { return ed.settings.beep_on_messages; },
        [](const ToggleEditor& t) { return t.shows(23, "鳴らします"); },
-       [](const ToggleEditor& t) { return t.shows(23, "鳴らしません"); },
-       "ﾌﾞ'ｻﾞｰ ｵ'ﾝ", "ﾌﾞ'ｻﾞｰ ｵ'ﾌ"},
+       [](const ToggleEditor& t) { return t.shows(23, "鳴らしません"); }, "ﾌﾞ'ｻﾞｰ ｵ'ﾝ",
+       "ﾌﾞ'ｻﾞｰ ｵ'ﾌ"},
   };
   for (const auto& c : cases) {
     ToggleEditor t;
@@ -79,7 +77,7 @@ TEST(SettingToggles, EachFlipsItsSettingRedrawsAtOnceAndSpeaksTheNewState) {
       const bool on = c.setting(t.ed);
       EXPECT_NE(on, was) << c.name << " press " << press;
       EXPECT_TRUE(on ? c.shows_on(t) : c.shows_off(t)) << c.name << " press " << press << "\n"
-                                                      << test::screen_text(t.screen);
+                                                       << test::screen_text(t.screen);
       ASSERT_FALSE(capture.spoken.empty()) << c.name;
       EXPECT_EQ(capture.spoken.back(), sj(on ? c.spoken_on : c.spoken_off)) << c.name;
       was = on;
