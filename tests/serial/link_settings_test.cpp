@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace tevo {
 namespace {
 
@@ -26,6 +29,17 @@ TEST(LinkSettingsFile, ReadsEachSettingAndReportsWhatItCannotUse) {
   ASSERT_EQ(problems.size(), 4u);
   EXPECT_EQ(problems[0].rfind("line 7: ", 0), 0u);
   EXPECT_EQ(problems[3].rfind("line 10: ", 0), 0u);
+}
+
+TEST(LinkSettingsFile, TheSampleChangesNothing) {
+  std::ifstream in(TEVO_SOURCE_DIR "/data/TEVO.LNK");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  LinkSettings s;
+  EXPECT_TRUE(load_link_settings(text.str(), s).empty());
+  EXPECT_EQ(s.port_path, "");
+  EXPECT_EQ(s.path, DisplayPath::automatic);
 }
 
 }  // namespace
