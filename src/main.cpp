@@ -24,6 +24,7 @@
 #include "platform/terminal_session.h"
 #include "platform/text_screen.h"
 #include "shell/hang_up.h"
+#include "shell/key_settings_file.h"
 #include "shell/program_directory.h"
 
 int main(int argc, char** argv) {
@@ -42,15 +43,8 @@ int main(int argc, char** argv) {
     renderer.set_braille_style(platform::Renderer::BrailleStyle::large);
   }
   platform::TerminalKeyboardOptions key_options;
-  {
-    std::ifstream in(program_directory() + "TEVO.KEY");
-    if (in) {
-      std::stringstream text;
-      text << in.rdbuf();
-      for (const auto& p : platform::load_keyboard_settings(text.str(), key_options)) {
-        std::fprintf(stderr, "tevo: TEVO.KEY: %s\n", p.c_str());
-      }
-    }
+  for (const auto& p : read_key_settings(program_directory() + "TEVO.KEY", key_options)) {
+    std::fprintf(stderr, "tevo: TEVO.KEY: %s\n", p.c_str());
   }
   platform::TerminalKeyboard keyboard(
       terminal.input_fd(), [&](std::string_view bytes) { terminal.write(bytes); }, clock,

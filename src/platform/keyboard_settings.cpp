@@ -28,7 +28,9 @@ std::vector<std::string> load_keyboard_settings(std::string_view text,
                                                 TerminalKeyboardOptions& options) {
   std::vector<std::string> problems;
   std::string key_lines;
+  int line_no = 0;
   while (!text.empty()) {
+    ++line_no;
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -44,7 +46,8 @@ std::vector<std::string> load_keyboard_settings(std::string_view text,
       char* stop = nullptr;
       long ms = std::strtol(digits.c_str(), &stop, 10);
       if (digits.empty() || *stop != '\0' || ms < 10 || ms > 1000) {
-        problems.push_back("hold-time takes 10 to 1000 (ms): " + std::string(line));
+        problems.push_back("line " + std::to_string(line_no) +
+                           ": hold-time takes 10 to 1000 (ms): " + std::string(line));
       } else {
         options.hold_time_ms = static_cast<int>(ms);
       }
@@ -52,8 +55,9 @@ std::vector<std::string> load_keyboard_settings(std::string_view text,
       options.evdev_device = std::string(value);
     } else {
       key_lines.append(line);
-      key_lines += '\n';
     }
+    // One line for each line of the file, so that the key map's messages name the file's lines.
+    key_lines += '\n';
   }
   for (auto& p : options.key_map.load(key_lines)) problems.push_back(std::move(p));
   return problems;
