@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,15 @@ TEST(RealEngines, SpeechDispatcherHearsTextLanguageRateAndCancel) {
   speech_command(s.t.ed, SpeechCommand::ResetDevice);
   s.synth->settle();
   EXPECT_NE(server.wait_for("CANCEL SELF"), std::string::npos);
-  EXPECT_EQ(server.log().find("DATA:|" + cp932_to_utf8_lossy(long_text).substr(0, 60)),
-            std::string::npos)
-      << "the long text never reached the server whole";
+  // The text comes in a dozen utterances; the one under way when ESC came may have gone out.
+  std::istringstream log(server.log());
+  int parts = 0;
+  for (std::string line; std::getline(log, line);) {
+    const bool data = line.find("DATA:|") != std::string::npos;
+    parts += data &&
+             (line.find("ﾅｶﾞｲ") != std::string::npos || line.find("ﾌﾞﾝｼｮｳ") != std::string::npos);
+  }
+  EXPECT_LE(parts, 2) << "the long text stopped at ESC";
 }
 
 // The server dying is noticed at the next utterance and said once; the editor goes on.
