@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "platform/cp932.h"
 #include "reference/dictionary_choice.h"
+#include "serial/link_menu.h"
 #include "shell/environment_setup.h"
 #include "shell/settings_file.h"
 #include "ui/ask_number.h"
@@ -145,9 +146,10 @@ bool run(Editor& ed, const ModeMenuKey& line, const ModeMenuForms& forms) {
       ask_buzzer_column(ed);
       return false;
     case ModeAction::serial_settings:
+      rs_menu(ed);
+      return false;
     case ModeAction::pin_commands:
-      // The link's own settings are made by the link's commands.
-      command_not_available(ed);
+      link_toggle(ed);
       return false;
     case ModeAction::speech_device:
       SpeechDeviceSelect(ed);
