@@ -55,14 +55,14 @@
   X(37, ParagraphBack, BUILT) \
   X(38, ParagraphForward, BUILT) \
   X(39, BlockMark, BUILT) \
-  X(40, Search, PENDING) \
-  X(41, SearchSetFromWord, PENDING) \
-  X(42, SearchBackward, PENDING) \
-  X(43, SearchForward, PENDING) \
-  X(44, Replace, PENDING) \
-  X(45, InsertCopyString, PENDING) \
-  X(46, CopyStringPrompt, PENDING) \
-  X(47, CheckText, PENDING) \
+  X(40, Search, BUILT) \
+  X(41, SearchSetFromWord, BUILT) \
+  X(42, SearchBackward, BUILT) \
+  X(43, SearchForward, BUILT) \
+  X(44, Replace, BUILT) \
+  X(45, InsertCopyString, BUILT) \
+  X(46, CopyStringPrompt, BUILT) \
+  X(47, CheckText, BUILT) \
   X(48, DictionarySearchA, PENDING) \
   X(49, DictionarySearchB, PENDING) \
   X(50, DictionarySearchC, PENDING) \

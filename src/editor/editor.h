@@ -6,6 +6,7 @@
 #include "editor/edit_state.h"
 #include "editor/loop_state.h"
 #include "editor/page_store.h"
+#include "editor/search_state.h"
 #include "editor/short_texts.h"
 #include "files/file_state.h"
 #include "files/filer_state.h"
@@ -17,6 +18,7 @@
 #include "speech/speech_state.h"
 #include "translate/text_input_state.h"
 #include "translate/translate_state.h"
+#include "ui/braille_field_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/prompt_state.h"
 #include "ui/screen_state.h"
@@ -46,6 +48,8 @@ struct Editor {
   PrinterPortState printer;
   SpeechState speech;
   LinkState link;
+  SearchState search;
+  BrailleFieldState field;
 };
 
 // The link driver's view of the editor: its state, the settings, the cursor column, and hooks

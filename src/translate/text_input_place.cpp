@@ -9,6 +9,7 @@
 #include "editor/line_text.h"
 #include "editor/typed_cell.h"
 #include "translate/text_input.h"
+#include "ui/braille_field.h"
 
 namespace tevo {
 namespace {
@@ -42,7 +43,14 @@ void insert_after(Editor& ed, BrailleCell cell) {
 // One blank after a full stop or a comma.
 void blank_after_punctuation(Editor& ed) {
   const int column = ed.doc.cursor_column;
-  if (column >= ed.settings.cells_per_line) {
+  if (ed.field.braille_field_active) {
+    // A braille field does not wrap: the blank is written unless one is already there.
+    if (column > field_length(ed) || input_cell_at(ed, column) != kBlankCell) {
+      insert_before(ed, kBlankCell);
+    } else {
+      ++ed.doc.cursor_column;
+    }
+  } else if (column >= ed.settings.cells_per_line) {
     CursorRight(ed);
   } else if (input_cell_at(ed, column) != kBlankCell) {
     insert_before(ed, kBlankCell);
@@ -174,17 +182,23 @@ void place_punctuation(Editor& ed, BrailleCell cell, const TextContext& ctx, int
 }  // namespace
 
 bool typing_refused(const Editor& ed) {
+  if (ed.field.braille_field_active) return false;
   return ed.doc.store_overflowed || ed.settings.ink_only_view || ed.doc.current_line == nullptr;
 }
 
 BrailleCell input_cell_at(const Editor& ed, int column) {
+  if (ed.field.braille_field_active) return field_cell_at(ed, column);
   return cell_at_column(ed.doc.current_line, column);
 }
 
 void write_input_cell(Editor& ed, BrailleCell cell, bool insert) {
   const int user_mode = ed.settings.insert_mode;
   ed.settings.insert_mode = insert ? 1 : 0;
-  typed_cell(ed, cell);
+  if (ed.field.braille_field_active) {
+    FieldPutCell(ed, cell);
+  } else {
+    typed_cell(ed, cell);
+  }
   ed.settings.insert_mode = user_mode;
 }
 
