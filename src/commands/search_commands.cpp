@@ -10,8 +10,8 @@
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
 #include "speech/read_aloud.h"
-#include "ui/message_route.h"
 #include "ui/braille_field.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
 
@@ -187,11 +187,12 @@ void Replace(Editor& ed) {
   }
   redraw_text(ed);
   const std::string number = format_text("%5lu", count);
-  send_message(ed, {.spoken = format_text(sj("%sｺ ﾁｶﾝ ｼﾏ*ｼﾀ").c_str(), number.c_str()),
-                    .plain = format_text(sj("%sｺ ﾁｶﾝ ｼﾏｼﾀ").c_str(), number.c_str()),
-                    .display = format_text(sj("%s 個の文字列を置換しました").c_str(), number.c_str()),
-                    .beep = Beep::twice_if_asked,
-                    .hold = true});
+  send_message(ed,
+               {.spoken = format_text(sj("%sｺ ﾁｶﾝ ｼﾏ*ｼﾀ").c_str(), number.c_str()),
+                .plain = format_text(sj("%sｺ ﾁｶﾝ ｼﾏｼﾀ").c_str(), number.c_str()),
+                .display = format_text(sj("%s 個の文字列を置換しました").c_str(), number.c_str()),
+                .beep = Beep::twice_if_asked,
+                .hold = true});
   s.guide_line = guide_line;
 }
 
@@ -213,7 +214,8 @@ void CopyStringPrompt(Editor& ed) {
 
 void CheckText(Editor& ed) {
   save_position(ed);
-  send_message(ed, {.spoken = sj("ﾁｪｯｸﾁｭｰ"), .display = sj("チェック中"), .beep = Beep::once_if_asked});
+  send_message(ed,
+               {.spoken = sj("ﾁｪｯｸﾁｭｰ"), .display = sj("チェック中"), .beep = Beep::once_if_asked});
   switch (check_text(ed)) {
     case CheckEnd::stopped:
       send_message(ed, {.spoken = sj("ﾁｪ'ｯｸ ﾁｭ'ｰｼ")});

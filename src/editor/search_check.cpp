@@ -32,7 +32,9 @@ class CheckedLine {
   }
   int size() const { return static_cast<int>(text_.size()); }
   // The cell in column k: NUL outside the text.
-  char cell(int k) const { return k >= 1 && k <= size() ? text_[static_cast<size_t>(k - 1)] : '\0'; }
+  char cell(int k) const {
+    return k >= 1 && k <= size() ? text_[static_cast<size_t>(k - 1)] : '\0';
+  }
   bool is_cell(int k) const { return cell(k) != '\0' && cell(k) != ' '; }
   uint8_t attributes(int k) const {
     const KanaLineResult& r = ed_.translate.result;
@@ -182,10 +184,8 @@ int check_line(Editor& ed, int start) {
     Verdict v;
     if (c == kSemiVoicedMark && l.cell(k + 1) == kConnector && k > 1 && l.cell(k - 1) != ' ') {
       v = skip(1);
-    } else if (l.unreadable(k)) {
-      v = report(k);
-    } else if (k == 2 && l.cell(1) == ' ' && c != ' ') {
-      v = report(k);  // a line indented by a single blank
+    } else if (l.unreadable(k) || (k == 2 && l.cell(1) == ' ' && c != ' ')) {
+      v = report(k);  // a cell that cannot be read there, or a line indented by one blank
     } else {
       v = cell_rule(ed, l, k, text);
     }

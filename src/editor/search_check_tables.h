@@ -31,7 +31,9 @@ inline constexpr std::string_view kLongVowelRows = "A*:OKUZ/E'B<\\RLV(HF$]QP&=G"
 // Before ウ: イ, カ, ナ, ラ, ア, マ end a sound that ウ follows as written.
 inline constexpr std::string_view kPlainBeforeU = "B*KEAZ";
 // Kana of the o-row and the u-row, where ウ is usually a long vowel.
-inline constexpr std::string_view kLongBeforeU = "I[WTS!)>J" "C%?NMXY+D";
+inline constexpr std::string_view kLongBeforeU =
+    "I[WTS!)>J"
+    "C%?NMXY+D";
 
 // Pairs of kana before ウ that are written with ウ (ソノ, オモ, ソロ).
 struct KanaPair {

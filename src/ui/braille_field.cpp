@@ -41,9 +41,9 @@ std::string& field_text(Editor& ed) {
 
 // The commands that read, speak or show the field as the current line.
 constexpr int16_t kFieldSpeechCommands[] = {
-    cmd::EchoCharLineToggle, cmd::ReadModeMenu,       cmd::SpeechSpeed,     cmd::StatusReport,
+    cmd::EchoCharLineToggle, cmd::ReadModeMenu,       cmd::SpeechSpeed,      cmd::StatusReport,
     cmd::SpeakPosition,      cmd::ReadChar,           cmd::TypingEchoToggle, cmd::ReadLine,
-    cmd::ReadLineToCursor,   cmd::ReadLineFromCursor, cmd::PinModeCycle,    cmd::PinShowLine,
+    cmd::ReadLineToCursor,   cmd::ReadLineFromCursor, cmd::PinModeCycle,     cmd::PinShowLine,
     cmd::PinScrollBack,      cmd::PinScrollForward,
 };
 
@@ -64,8 +64,8 @@ void field_speech_step(Editor& ed, int command) {
   const Settings& s = ed.settings;
   if (s.speech_device != 0 && s.speak_typed) speak_cell_at_cursor(ed, s.typed_feedback_beep);
   ed.doc.cursor_column = column + 1;
-  const bool reads_field = std::ranges::find(kFieldSpeechCommands, command) !=
-                           std::end(kFieldSpeechCommands);
+  const bool reads_field =
+      std::ranges::find(kFieldSpeechCommands, command) != std::end(kFieldSpeechCommands);
   if (reads_field) RunCommand(ed, command);
   line->text = line_text;
   ed.doc.cursor_column = column;
@@ -130,9 +130,9 @@ void FieldPutCell(Editor& ed, BrailleCell cell) {
   if (s.speak_typed || (s.speech_device != 0 && s.speak_on_move)) {
     if (s.read_skip && ed.loop.announce_moves && speech_queued_bytes(ed) > 25) speech_flush(ed);
     speech_clear_pending_read(ed);
-    const auto previous =
-        at > 0 && s.read_mode != 0 ? static_cast<BrailleCell>(text[static_cast<size_t>(at - 1)])
-                                   : BrailleCell{0};
+    const auto previous = at > 0 && s.read_mode != 0
+                              ? static_cast<BrailleCell>(text[static_cast<size_t>(at - 1)])
+                              : BrailleCell{0};
     echo_cell(ed, previous, cell);
   }
   ed.doc.cursor_column = at + 2;
@@ -168,7 +168,8 @@ void show_braille_cells(Editor& ed, std::string_view cells, int column, int row)
   const uint8_t colour = slot_attribute(s, kSlotBrailleField);
   if (mirror) {
     const int blanks = kMirrorRightEdge - column - 2 * (length + 1);
-    if (blanks > 0) x = screen.put(y, x, std::string(static_cast<size_t>(blanks), ' '), colour).column;
+    if (blanks > 0)
+      x = screen.put(y, x, std::string(static_cast<size_t>(blanks), ' '), colour).column;
     text.resize(fit_text(text, static_cast<size_t>(std::max(platform::kScreenColumns - x, 0))));
     screen.put(y, x, text, colour);
   } else {
@@ -286,7 +287,8 @@ uint8_t EditBrailleField(Editor& ed, std::string& buffer, int capacity, bool lea
     draw_field(ed);
     auto& s = *ed.platform.screen;
     s.cursor_row = f.origin_row - 1;
-    s.cursor_column = std::clamp(field_cursor_screen_column(ed) - 1, 0, platform::kScreenColumns - 1);
+    s.cursor_column =
+        std::clamp(field_cursor_screen_column(ed) - 1, 0, platform::kScreenColumns - 1);
     s.touch();
     show_cursor(ed, true);
     const InputResult in = ReadInput(ed);

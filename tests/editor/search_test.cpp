@@ -60,29 +60,57 @@ TEST(Search, ForwardAndBackwardStopAtTheRightCellAndNeverCrossALineEnd) {
   };
   const std::string last_z = std::string(31, 'A') + "Z";
   const std::vector<Case> cases = {
-      {"forward from an occurrence finds the next", {"AB AB"}, {1, 1}, "AB", SearchForward,
-       {1, 4}, true},
+      {"forward from an occurrence finds the next",
+       {"AB AB"},
+       {1, 1},
+       "AB",
+       SearchForward,
+       {1, 4},
+       true},
       {"forward past the last occurrence", {"AB AB"}, {1, 4}, "AB", SearchForward, {1, 4}, false},
       {"forward never joins two lines", {"XA", "BX"}, {1, 1}, "AB", SearchForward, {1, 1}, false},
       {"forward on a later line", {"X", "Y", "QAB"}, {1, 1}, "AB", SearchForward, {3, 2}, true},
       {"forward to the last column", {last_z}, {1, 1}, "Z", SearchForward, {1, 32}, true},
-      {"forward from the end of a line to the next", {"AB", "AB"}, {1, 2}, "AB", SearchForward,
-       {2, 1}, true},
+      {"forward from the end of a line to the next",
+       {"AB", "AB"},
+       {1, 2},
+       "AB",
+       SearchForward,
+       {2, 1},
+       true},
       {"backward from column 5", {"AB AB"}, {1, 5}, "AB", SearchBackward, {1, 4}, true},
       {"backward from column 4", {"AB AB"}, {1, 4}, "AB", SearchBackward, {1, 1}, true},
-      {"backward from the occurrence's own cell", {"AB"}, {1, 1}, "AB", SearchBackward, {1, 1},
+      {"backward from the occurrence's own cell",
+       {"AB"},
+       {1, 1},
+       "AB",
+       SearchBackward,
+       {1, 1},
        false},
-      {"backward finds one that runs past the cursor", {"ABC"}, {1, 2}, "ABC", SearchBackward,
-       {1, 1}, true},
+      {"backward finds one that runs past the cursor",
+       {"ABC"},
+       {1, 2},
+       "ABC",
+       SearchBackward,
+       {1, 1},
+       true},
       {"backward to a line above", {"AB", "CD"}, {2, 1}, "AB", SearchBackward, {1, 1}, true},
-      {"backward to the rightmost on a line above", {"AB AB", "CD"}, {2, 1}, "AB",
-       SearchBackward, {1, 4}, true},
-      {"backward to a one-cell string in the last column", {last_z, "Q"}, {2, 1}, "Z",
-       SearchBackward, {1, 32}, true},
-      {"backward never joins two lines", {"XA", "BX"}, {2, 2}, "AB", SearchBackward, {2, 2},
-       false},
-      {"a string longer than the line", {kFull}, {1, 1}, kFull + "A", SearchForward, {1, 1},
-       false},
+      {"backward to the rightmost on a line above",
+       {"AB AB", "CD"},
+       {2, 1},
+       "AB",
+       SearchBackward,
+       {1, 4},
+       true},
+      {"backward to a one-cell string in the last column",
+       {last_z, "Q"},
+       {2, 1},
+       "Z",
+       SearchBackward,
+       {1, 32},
+       true},
+      {"backward never joins two lines", {"XA", "BX"}, {2, 2}, "AB", SearchBackward, {2, 2}, false},
+      {"a string longer than the line", {kFull}, {1, 1}, kFull + "A", SearchForward, {1, 1}, false},
   };
   for (const Case& c : cases) {
     Doc t(c.lines, c.from.line, c.from.column);
@@ -229,7 +257,12 @@ TEST(Replace, OccurrencesAreRewrittenAndTheNextSearchStartsAfterThem) {
       {"deleted", {"AXBXC"}, {1, 1}, "X", "", {"ABC", " "}, 2},
       // The shorter lines are rewrapped: the paragraph closes up.
       {"at column 1 of line 1", {"AB AB", "AB"}, {1, 1}, "AB", "C", {"C C C", " "}, 3},
-      {"at column 1 of a paragraph's line", {"AB", "  AB"}, {1, 1}, "AB", "C", {"C", "  C", " "},
+      {"at column 1 of a paragraph's line",
+       {"AB", "  AB"},
+       {1, 1},
+       "AB",
+       "C",
+       {"C", "  C", " "},
        2},
       {"the replacement holds the string", {"A A"}, {1, 1}, "A", "AA", {"AA AA", " "}, 2},
       {"from the cursor on", {"AB AB"}, {1, 3}, "AB", "Q", {"AB Q", " "}, 1},
@@ -266,8 +299,10 @@ TEST(Replace, EachAnswerToTheQuestion) {
   const std::vector<Case> cases = {
       {"yes, no, yes", {{0x15, 'y'}, {0x2E, 'n'}, {0x15, 'Y'}}, {"X A X", " "}, 2},
       {"return and tab", {{sc::ret, '\r'}, {sc::tab, '\t'}, {sc::ret, '\r'}}, {"X A X", " "}, 2},
-      {"other keys are asked again", {{0x1D, 'a'}, {0x15, 'y'}, {0x2E, 'N'}, {0x2E, 'N'}},
-       {"X A A", " "}, 1},
+      {"other keys are asked again",
+       {{0x1D, 'a'}, {0x15, 'y'}, {0x2E, 'N'}, {0x2E, 'N'}},
+       {"X A A", " "},
+       1},
       {"ESC stops the run", {{0x15, 'y'}, {sc::esc, 0x1B}}, {"X A A", " "}, 1},
   };
   for (const Case& c : cases) {
@@ -292,8 +327,7 @@ TEST(Replace, AReplacementThatOverflowsAFullLineLosesNothing) {
   for (char c : all) {
     if (c != ' ' || (!words.empty() && words.back() != ' ')) words.push_back(c);
   }
-  EXPECT_EQ(words,
-            "ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY Q ");
+  EXPECT_EQ(words, "ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY ABXY Q ");
   EXPECT_EQ(test::document_problems(t.ed), "");
 }
 
