@@ -63,8 +63,12 @@ void start_display_link(Editor& ed, const std::string& program_dir) {
   std::string error;
   auto display = connect_brltty(ed.link.config.brltty_host, ed.link.config.brltty_auth, &error);
   if (display == nullptr) {
-    if (path == DisplayPath::brltty)
+    if (path == DisplayPath::brltty) {
       ed.shell.start_notes.push_back(sj("BRLTTY に接続できません: ") + error);
+    } else if (s.notetaker_link && !port_set_up) {
+      // Option J without a port: say where the port is named.
+      ed.shell.start_notes.push_back(sj("点字ディスプレイ: TEVO.LNK に port がありません"));
+    }
     return;
   }
   ed.shell.start_notes.push_back(
