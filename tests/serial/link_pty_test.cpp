@@ -2,8 +2,11 @@
 // answers on the other, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "editor/editor.h"
 #include "editor_link_calls.h"
@@ -144,7 +147,7 @@ TEST(PtyNotetaker, PowerBrailleShowsALineAndRoutesTheCursor) {
 TEST(PtyNotetaker, XoffHoldsTheLineUntilXon) {
   PtyLink t(NotetakerKind::b40a);
   t.state.mark_cursor_cell = false;
-  bool held = false;
+  std::atomic<bool> held{false};
   t.peer.set_responder([&held](const std::string& all) {
     // XOFF after the line's first cell, and a key while the output is held.
     if (!held && all.size() == 4) {
@@ -154,6 +157,7 @@ TEST(PtyNotetaker, XoffHoldsTheLineUntilXon) {
     return std::string();
   });
   std::thread release([&] {
+    while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     t.peer.send("\x11");
   });
@@ -164,8 +168,11 @@ TEST(PtyNotetaker, XoffHoldsTheLineUntilXon) {
   const std::string expected = esc('@') + "ABCD\n";
   ASSERT_TRUE(t.peer.wait_for(expected.size()));
   EXPECT_EQ(t.peer.settle(50), expected);
+  // The cells after XOFF waited for XON (the XOFF may meet the next cell already on its way).
   const auto at = t.peer.arrivals();
-  EXPECT_GE(at[4] - at[3], std::chrono::milliseconds(250)) << "the second cell waited for XON";
+  auto longest = std::chrono::steady_clock::duration::zero();
+  for (size_t i = 4; i < at.size(); ++i) longest = std::max(longest, at[i] - at[i - 1]);
+  EXPECT_GE(longest, std::chrono::milliseconds(250));
   uint8_t key = 0;
   ASSERT_TRUE(t.state.ring.pop(key));
   EXPECT_EQ(link_key_slot(NotetakerKind::b40a, static_cast<uint16_t>(key | 0x80)), 0);
