@@ -136,8 +136,9 @@ bool replace_one(Editor& ed, unsigned long& count, bool confirm) {
         break;
     }
   }
-  ++count;
   replace_at_cursor(ed);
+  // A replacement cut short by a full store is not counted as made.
+  if (!ed.doc.store_overflowed) ++count;
   if (ed.doc.store_overflowed || confirm) redraw_whole_text(ed);
   if (ed.doc.store_overflowed) {
     beep_three(ed);

@@ -331,6 +331,30 @@ TEST(Replace, AReplacementThatOverflowsAFullLineLosesNothing) {
   EXPECT_EQ(test::document_problems(t.ed), "");
 }
 
+TEST(Replace, AFullPageStoreStopsTheRunWithNothingLost) {
+  // A store with room for no more lines: the replacement that needs a wrapped line cannot have
+  // one. The run stops there, says so, and keeps every cell.
+  test::DocumentEditor t(4);
+  t.ed.settings.page_lines_on = 0;
+  Lines lines(static_cast<size_t>(t.ed.doc.line_capacity - 1), "  Q");
+  lines[0] = "AB AB AB AB AB AB AB AB AB AB AB";
+  build_document(t.ed, lines);
+  t.keyboard.bios_key(platform::scan::ret, '\r', 1000);  // read the store's report
+  const unsigned long count = replace_all(t.ed, "AB", "ABXY");
+  EXPECT_LT(count, 11u);
+  const Lines after = dump_document(t.ed);
+  std::string first = after[0] + " " + after[1];
+  size_t abxy = 0, ab = 0;
+  for (size_t at = first.find("AB"); at != std::string::npos; at = first.find("AB", at + 1)) {
+    ++ab;
+    if (first.compare(at, 4, "ABXY") == 0) ++abxy;
+  }
+  EXPECT_EQ(ab, 11u) << first << ": every word is still there";
+  EXPECT_EQ(abxy, count) << first;
+  EXPECT_EQ(after.size(), lines.size() + 1);
+  EXPECT_EQ(test::document_problems(t.ed), "");
+}
+
 TEST(Replace, TheCommandRefusesWithoutWordWrapAndSaysWhy) {
   Doc t({"AB"});
   test::MessageCapture messages(t.ed);
