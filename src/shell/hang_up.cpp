@@ -83,12 +83,15 @@ KeptWork keep_unsaved_work(Editor& ed, const std::vector<std::string>& elsewhere
 
 std::string kept_work_note(const KeptWork& kept) {
   if (!kept.needed) return {};
-  if (!kept.path.empty()) {
-    return "tevo: 保管していない編集内容を " + kept.path + " に残しました。\n" +
-           "tevo: the unsaved work is kept in " + kept.path;
-  }
   std::string reasons;
   for (const auto& r : kept.refusals) reasons += (reasons.empty() ? "" : "; ") + r;
+  if (!kept.path.empty()) {
+    std::string note = "tevo: 保管していない編集内容を " + kept.path + " に残しました。\n" +
+                       "tevo: the unsaved work is kept in " + kept.path;
+    // Why it is not beside the book, where the user looks first.
+    if (!reasons.empty()) note += "\ntevo: (" + reasons + ")";
+    return note;
+  }
   return "tevo: 保管していない編集内容を残せませんでした（" + reasons + "）。\n" +
          "tevo: the unsaved work could not be kept (" + reasons + ")";
 }

@@ -6,12 +6,15 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "support/editor_sandbox.h"
 #include "support/file_test_support.h"
 #include "support/kitty_keys.h"
+#include "support/tmpfs_mount.h"
 #include "support/tmux_session.h"
 #include "support/vterm_terminal.h"
 
@@ -110,6 +113,49 @@ TEST(HangUpEndToEnd, ClosingThePseudoTerminalKeepsTheWork) {
     ASSERT_TRUE(again.wait_until([&] { return sandbox.read_file("book.tvo") == kEdited; }))
         << again.text();
     EXPECT_FALSE(fs::exists(sandbox.work() + "/book_kept.tvo"));
+  }
+}
+
+// Told to end while the book's disk is full, and then also with the program's directory on a
+// read-only disk: the work goes to the next place that takes it, and the words on the way out
+// say where.
+TEST(HangUpEndToEnd, OnAFullDiskTheWorkGoesElsewhereAndTheEditorSaysWhere) {
+  for (const bool program_read_only : {false, true}) {
+    SCOPED_TRACE(program_read_only ? "program's directory read-only" : "program's directory");
+    EditorSandbox sandbox;
+    if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+    TmpfsMount disk(sandbox.work(), false);
+    ASSERT_TRUE(disk.mounted) << "mounting a tmpfs needs root: " << std::strerror(errno);
+    sandbox.write_file(EditorSandbox::kEmptyBook, EditorSandbox::empty_book());
+    sandbox.write_file("book.tvo", kBook);
+    VtermTerminal term{25, 80};
+    answer_as_kitty_terminal(term);
+    ASSERT_TRUE(term.start(sandbox.command({"book.tvo"}), sandbox.env()));
+    ASSERT_TRUE(term.wait_for_text("６点式")) << term.text();
+    const std::string before = term.row(0);
+    term.send(kitty_chord("f"));
+    ASSERT_TRUE(term.wait_until([&] { return term.row(0) != before; }, 3000)) << term.text();
+    disk.fill();
+    std::unique_ptr<TmpfsMount> program;
+    if (program_read_only) {
+      program = std::make_unique<TmpfsMount>(sandbox.home(), true);
+      ASSERT_TRUE(program->mounted) << std::strerror(errno);
+    }
+
+    ::kill(term.pid(), SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(term.wait_exit(10000, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+    EXPECT_EQ(sandbox.read_file("book.tvo"), kBook);
+    EXPECT_FALSE(fs::exists(sandbox.work() + "/book_kept.tvo"));
+    // HOME is the sandbox's root.
+    const std::string kept =
+        program_read_only ? fs::path(sandbox.home()).parent_path().string() + "/book_kept.tvo"
+                          : sandbox.home() + "/book_kept.tvo";
+    EXPECT_EQ(read_host(kept), kEdited);
+    const std::string& said = term.output();
+    EXPECT_NE(said.find("is kept in " + kept), std::string::npos) << said.substr(said.size() - 300);
+    EXPECT_NE(said.find("No space left on device"), std::string::npos);
   }
 }
 #endif

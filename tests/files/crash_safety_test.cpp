@@ -40,52 +40,9 @@ void prepare(FileEditor& t, int v) {
   t.ed.files.book_identity = {};
 }
 
-// A save killed at any moment leaves the old version or the new one, never anything else.
-TEST(CrashSafety, ASaveKilledAtARandomMomentLeavesTheOldOrTheNewVersion) {
-  FileEditor t;
-  prepare(t, 0);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(save_document(t.ed), 1);
-  const auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(
-                           std::chrono::steady_clock::now() - start)
-                           .count();
-  std::string on_disk = version_bytes(0);
-  ASSERT_EQ(t.dos.file("book.tvo"), on_disk);
-
-  std::mt19937 random(20261222);
-  std::uniform_int_distribution<long> moment(0, save_us * 3 / 2 + 1000);
-  int replaced = 0;
-  for (int round = 1; round <= 30; ++round) {
-    prepare(t, round);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(save_document(t.ed) == 1 ? 0 : 1);
-    ::usleep(static_cast<useconds_t>(moment(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-
-    const std::string now = t.dos.file("book.tvo");
-    const bool is_new = now == version_bytes(round);
-    ASSERT_TRUE(is_new || now == on_disk) << "round " << round << ": " << now.size() << " bytes";
-    if (is_new) {
-      on_disk = now;
-      ++replaced;
-    }
-    // The backup is always a whole version too.
-    const std::string backup = t.dos.file("book.bak");
-    EXPECT_TRUE(backup == "<missing>" || backup.size() == on_disk.size()) << round;
-    // The temp files of killed saves are the user's to remove; here the next round does.
-    for (const auto& name : t.dos.names()) {
-      if (name.find(".$t$") != std::string::npos) std::remove(t.dos.host(name).c_str());
-    }
-  }
-  RecordProperty("versions_replaced", replaced);
-}
-
 // Kills a save at a random moment up to half as long again as a save takes.
 struct RandomKiller {
-  explicit RandomKiller(FileEditor& t) {
+  explicit RandomKiller(FileEditor& t, unsigned seed = 20270104) : random(seed) {
     prepare(t, 0);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(save_document(t.ed), 1);
@@ -104,9 +61,38 @@ struct RandomKiller {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
   }
-  std::mt19937 random{20270104};
+  std::mt19937 random;
   std::uniform_int_distribution<long> moment;
 };
+
+// A save killed at any moment leaves the old version or the new one, never anything else.
+TEST(CrashSafety, ASaveKilledAtARandomMomentLeavesTheOldOrTheNewVersion) {
+  FileEditor t;
+  RandomKiller killer(t, 20261222);
+  std::string on_disk = version_bytes(0);
+  ASSERT_EQ(t.dos.file("book.tvo"), on_disk);
+
+  int replaced = 0;
+  for (int round = 1; round <= 30; ++round) {
+    killer.kill_save_of(t, round);
+
+    const std::string now = t.dos.file("book.tvo");
+    const bool is_new = now == version_bytes(round);
+    ASSERT_TRUE(is_new || now == on_disk) << "round " << round << ": " << now.size() << " bytes";
+    if (is_new) {
+      on_disk = now;
+      ++replaced;
+    }
+    // The backup is always a whole version too.
+    const std::string backup = t.dos.file("book.bak");
+    EXPECT_TRUE(backup == "<missing>" || backup.size() == on_disk.size()) << round;
+    // The temp files of killed saves are the user's to remove; here the next round does.
+    for (const auto& name : t.dos.names()) {
+      if (name.find(".$t$") != std::string::npos) std::remove(t.dos.host(name).c_str());
+    }
+  }
+  RecordProperty("versions_replaced", replaced);
+}
 
 // Names beside the book other than the book and its backup.
 std::vector<std::string> leftovers(const FileEditor& t) {

@@ -1,7 +1,6 @@
 #include "shell/hang_up.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <cstring>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "files/load_data_file.h"
 #include "support/fault_dos.h"
 #include "support/file_test_support.h"
+#include "support/tmpfs_mount.h"
 
 namespace tevo::test {
 namespace {
@@ -122,29 +122,16 @@ TEST(HangUp, APlaceThatRefusesPassesTheCopyOnToTheNext) {
     }
 }
 
-// A file system mounted for the test, unmounted at its end.
-struct Mount {
-  Mount(const std::string& where, unsigned long flags, const std::string& options) : dir(where) {
-    fs::create_directories(dir);
-    mounted = ::mount("tmpfs", dir.c_str(), "tmpfs", flags, options.c_str()) == 0;
-  }
-  ~Mount() {
-    if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
-  }
-  std::string dir;
-  bool mounted = false;
-};
-
 // The real thing: the book's disk full to the last byte, the program's directory on a read-only
 // mount; the copy goes home. With home read-only too, the note says so.
 TEST(HangUp, AFullDiskAndAReadOnlyMountDuringTheRescue) {
   for (const bool home_writable : {true, false}) {
     FileEditor t;
-    Mount disk(t.dos.host("DISK"), 0, "size=64k");
+    TmpfsMount disk(t.dos.host("DISK"), false);
     ASSERT_TRUE(disk.mounted) << "mounting a tmpfs needs root: " << std::strerror(errno);
-    Mount program(t.dos.host("PROGRAM"), MS_RDONLY, "size=64k");
+    TmpfsMount program(t.dos.host("PROGRAM"), true);
     ASSERT_TRUE(program.mounted) << std::strerror(errno);
-    Mount home(t.dos.host("HOME"), home_writable ? 0 : MS_RDONLY, "size=64k");
+    TmpfsMount home(t.dos.host("HOME"), !home_writable);
     ASSERT_TRUE(home.mounted) << std::strerror(errno);
 
     t.dos.put_file("DISK/BOOK.TVO", data_file(1, {"", "OLD"}));
@@ -153,12 +140,7 @@ TEST(HangUp, AFullDiskAndAReadOnlyMountDuringTheRescue) {
     t.ed.shell.document_loaded = true;
     set_line_text(t.ed, t.ed.doc.first_line->next, "NEW");
     t.ed.doc.document_modified = true;
-    {
-      std::ofstream filler(t.dos.host("DISK/FILLER"), std::ios::binary);
-      const std::string block(4096, 'x');
-      while (filler.write(block.data(), block.size())) {
-      }
-    }
+    disk.fill();
 
     const KeptWork kept = keep_unsaved_work(t.ed, {t.dos.host("PROGRAM"), t.dos.host("HOME")});
     const std::string note = kept_work_note(kept);
