@@ -31,6 +31,18 @@ TEST(SpeechConfig, SettingsAndTheLinesNotUnderstood) {
   EXPECT_EQ(problems, (std::vector<std::string>{"engine = festival", "loud"}));
 }
 
+TEST(SpeechConfig, TheInstalledSampleChangesNothing) {
+  std::ifstream in(TEVO_SOURCE_DIR "/data/TEVO.SPK");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> problems;
+  const SpeechConfig c = parse_speech_config(text.str(), &problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  EXPECT_EQ(c.engine, "auto");
+  EXPECT_EQ(c.port, "");
+}
+
 // The program's directory of a test, with its TEVO.SPK.
 struct SpeechHome {
   explicit SpeechHome(const std::string& settings) {
