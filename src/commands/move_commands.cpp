@@ -10,6 +10,7 @@
 #include "editor/line_text.h"
 #include "editor/redraw_seams.h"
 #include "platform/cp932.h"
+#include "platform/keyboard.h"
 #include "speech/speech.h"
 #include "ui/ask_number.h"
 #include "ui/keyboard_input.h"
@@ -97,6 +98,8 @@ void auto_scroll(Editor& ed, Scroll scroll, AtEnd at_end) {
     }
     show_status(ed);
     scroll(ed);
+    // Each step is seen before the pause, so a key stops the text where the user saw it.
+    ed.platform.keyboard->show_progress();
     ed.platform.clock->sleep_ms(static_cast<uint32_t>(9 - edit.auto_scroll_speed) * kScrollStepMs);
     if (at_end(ed)) break;
   }

@@ -60,6 +60,10 @@ class Keyboard {
   // or `timeout_ms` has passed (-1: no limit); pending screen output is flushed first. The
   // polling readers call it where the machine would spin on 05h, so that no loop burns time.
   virtual void wait_for_input(int timeout_ms = -1) { (void)timeout_ms; }
+  // Flushes pending screen output and takes in the keys that have come, without waiting: a
+  // long operation that polls with read_if_waiting shows each of its steps and sees the keys
+  // that stop it.
+  virtual void show_progress() {}
 
   // DOS function 07h: one byte of console input, waiting for it. Characters arrive as CP932
   // bytes (a double-byte character as two reads); function and editing keys send the bytes of

@@ -123,6 +123,18 @@ std::string Renderer::double_byte_text(uint8_t lead, uint8_t trail) {
   return text;
 }
 
+void Renderer::take_seen(const TextScreen& screen, Seen& seen) {
+  seen.cells = screen.cells;
+  seen.rows = screen.rows;
+  seen.cursor_row = screen.cursor_row;
+  seen.cursor_column = screen.cursor_column;
+  seen.cursor_visible = screen.cursor_visible;
+  seen.cursor_blink = screen.cursor_blink;
+  seen.cursor_shape = screen.cursor_shape;
+  seen.glyphs_loaded = screen.glyphs_loaded;
+  seen.glyphs = screen.glyphs;
+}
+
 void Renderer::build(Frame& frame) {
   for (int r = 0; r < screen_.rows; ++r) {
     const auto& cells = screen_.cells[r];
@@ -286,7 +298,14 @@ std::string Renderer::update() {
     for (auto& row : frame_)
       for (auto& u : row) u.known = false;
     valid_ = true;
+    seen_valid_ = false;
   }
+
+  // A screen that did not change since the last update needs nothing, not even a new frame.
+  take_seen(screen_, now_);
+  if (seen_valid_ && now_ == seen_) return out;
+  seen_ = now_;
+  seen_valid_ = true;
 
   build(next_);
   bool hidden = false;

@@ -89,6 +89,19 @@ class Renderer {
   };
   using Frame = std::array<std::array<Unit, kScreenColumns>, kScreenRowsMax>;
 
+  // What the screen held at the last update, to tell a frame that did not change at the cost
+  // of a compare.
+  struct Seen {
+    TextScreen::Rows cells{};
+    int rows = 0, cursor_row = 0, cursor_column = 0;
+    bool cursor_visible = false, cursor_blink = false;
+    CursorShape cursor_shape = CursorShape::full;
+    bool glyphs_loaded = false;
+    std::array<GlyphBitmap, 64> glyphs{};
+    bool operator==(const Seen&) const = default;
+  };
+  static void take_seen(const TextScreen& screen, Seen& seen);
+
   void build(Frame& frame);
   void glyph_unit(uint8_t trail, Unit& unit) const;
   std::string double_byte_text(uint8_t lead, uint8_t trail);
@@ -101,6 +114,9 @@ class Renderer {
   Output output_;
   Frame frame_{};
   Frame next_{};
+  Seen seen_{};
+  Seen now_{};
+  bool seen_valid_ = false;
   bool valid_ = false;
   BrailleStyle braille_style_ = BrailleStyle::dots;
   bool too_small_ = false;

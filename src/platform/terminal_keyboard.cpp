@@ -255,6 +255,11 @@ void TerminalKeyboard::wait_for_input(int timeout_ms) {
   pump(timeout_ms);
 }
 
+void TerminalKeyboard::show_progress() {
+  idle();
+  pump(0);
+}
+
 uint8_t TerminalKeyboard::console_read() {
   idle();
   pump(0);

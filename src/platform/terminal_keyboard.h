@@ -89,6 +89,7 @@ class TerminalKeyboard : public Keyboard {
   uint8_t matrix_group(int group) override;
   std::optional<BiosKey> read_if_waiting() override;
   void wait_for_input(int timeout_ms = -1) override;
+  void show_progress() override;
   uint8_t console_read() override;
   bool console_input_waiting() override;
   std::optional<bool> console_byte_from_key() const override { return queue_.last_from_key(); }

@@ -14,9 +14,8 @@ namespace tevo {
 namespace {
 
 constexpr int kModifierGroup = 0x0E;
-// How long a reader sleeps between looks while nothing happens; short enough that speech and
-// the link are served while it waits.
-constexpr int kIdleMs = 10;
+// How long a reader sleeps between looks while speech or the link waits to be served.
+constexpr int kServiceIdleMs = 10;
 
 // The characters with which CTRL stays part of the key code; with any other, CTRL+letter is
 // just its control code.
@@ -250,7 +249,7 @@ uint16_t ReadKeyCode(Editor& ed) {
       if (text_input && !keyboard.look() && keyboard.console_input_waiting()) {
         return kInputMethodTextWaiting;
       }
-      keyboard.wait_for_input(kIdleMs);
+      keyboard.wait_for_input(idle_wait_ms(ed));
       continue;
     }
 
@@ -278,13 +277,18 @@ uint16_t ReadKeyCode(Editor& ed) {
           break;
         }
         speech_pump(ed);
-        keyboard.wait_for_input(kIdleMs);
+        keyboard.wait_for_input(idle_wait_ms(ed));
       }
       if (is_letter(second)) second = static_cast<uint8_t>(upper(second) - 0x40);
       return static_cast<uint16_t>(character << 8 | second);
     }
     return static_cast<uint16_t>(modifier << 8 | character);
   }
+}
+
+int idle_wait_ms(const Editor& ed) {
+  const bool served = ed.settings.speech_device != 0 || ed.settings.notetaker_link;
+  return served ? kServiceIdleMs : -1;
 }
 
 uint16_t PollKey(Editor& ed) {
@@ -354,7 +358,7 @@ int stop_key_poll(Editor& ed) {
         // A pause: speech waits until the next key.
         beep_once(ed);
         FlushKeys(ed);
-        while (!KeyWaiting(ed) && !break_flag) keyboard.wait_for_input(kIdleMs);
+        while (!KeyWaiting(ed) && !break_flag) keyboard.wait_for_input(idle_wait_ms(ed));
         FlushKeys(ed);
         beep_twice(ed);
       }

@@ -35,6 +35,10 @@ void SetKeyboardLayout(Editor& ed);
 // terminal's plain key reporting; call wherever text_input changes.
 void apply_text_input_mode(Editor& ed);
 
+// How long a key wait may last while nothing happens: without limit (a key, a change of the
+// key matrix or a signal ends it), unless speech or the link must be served meanwhile.
+int idle_wait_ms(const Editor& ed);
+
 // The parts of the readers, for the text-input reader and the tests.
 
 // The shift modifier from the matrix: GRPH (or SHIFT and CTRL) 08h, SHIFT FEh, CTRL FDh, else 0.

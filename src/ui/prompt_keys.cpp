@@ -14,8 +14,6 @@ namespace tevo {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
-// The idle call of each waiting pass: short enough that a key is seen at once.
-constexpr uint32_t kIdleMs = 10;
 
 uint8_t upper_ascii(uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - 0x20) : c;
@@ -69,7 +67,7 @@ uint8_t ReadPromptChar(Editor& ed) {
       keyboard.read();
       continue;
     }
-    keyboard.wait_for_input(kIdleMs);
+    keyboard.wait_for_input(idle_wait_ms(ed));
   }
   if (ed.settings.key_click) tone_click(ed);
   return c;

@@ -159,6 +159,33 @@ TEST(CursorCommands, AutoScrollFollowsTheSpeedDigitUntilAnotherKey) {
   EXPECT_EQ(fast.clock.now_ms(), 0u);
 }
 
+TEST(CursorCommands, AutoScrollShowsEveryStepBeforeItsPause) {
+  Doc t(test::numbered_lines(100));
+  t.ed.edit.auto_scroll_speed = 8;
+  t.keyboard.bios_key(platform::scan::esc, 0x1B, 1000);
+  struct Shown {
+    long line;
+    uint64_t at_ms;
+  };
+  std::vector<Shown> shown;
+  t.keyboard.on_progress = [&] { shown.push_back({t.line(), t.clock.now_ms()}); };
+  AutoScrollForward(t.ed);
+  // Three steps at 0, 400 and 800 ms, each seen at once; the key stops the text at the third.
+  ASSERT_EQ(shown.size(), 3u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i].line, static_cast<long>(i) + 2);
+    EXPECT_EQ(shown[i].at_ms, 400 * i);
+  }
+  EXPECT_EQ(t.line(), shown.back().line);
+
+  Doc fast(test::numbered_lines(100));  // speed 9: every step seen too, none skipped
+  std::vector<long> lines;
+  fast.keyboard.on_progress = [&] { lines.push_back(fast.line()); };
+  AutoScrollForward(fast.ed);
+  ASSERT_EQ(lines.size(), 99u);
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], static_cast<long>(i) + 2);
+}
+
 TEST(DeleteCommands, DeleteLeftFromColumnOne) {
   struct Case {
     Lines lines;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -67,6 +68,11 @@ class ScriptedKeyboard : public platform::Keyboard {
   // Moves the clock to the next step (at most `timeout_ms` on) unless something is waiting;
   // throws ScriptExhausted when nothing is waiting and no step is left.
   void wait_for_input(int timeout_ms = -1) override;
+  // Runs `on_progress` (what a terminal would flush shows now).
+  void show_progress() override {
+    if (on_progress) on_progress();
+  }
+  std::function<void()> on_progress;
   uint8_t console_read() override;
   bool console_input_waiting() override;
   std::optional<bool> console_byte_from_key() const override { return queue_.last_from_key(); }
