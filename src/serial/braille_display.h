@@ -39,6 +39,9 @@ class BrailleDisplay {
   virtual std::optional<DisplayKey> read_key() = 0;
   // What it is, for the start-up note ("BRLTTY: 40 cells").
   virtual std::string describe() const = 0;
+  // Gives the display back while another program has the terminal, and takes it again.
+  virtual void hand_back() {}
+  virtual void take_again() {}
 };
 
 }  // namespace tevo

@@ -55,16 +55,20 @@ class BrlapiDisplay : public BrailleDisplay {
     }
     width_ = static_cast<int>(x);
     rows_ = static_cast<int>(y == 0 ? 1 : y);
-    // The tty the editor runs on (its virtual console, or the window BRLTTY is told of); with
-    // none to name, the whole display.
-    const bool on_console = ::isatty(STDIN_FILENO) != 0;
-    if ((on_console && brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0) ||
-        brlapi__enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0) {
+    if (take_tty()) {
       tty_taken_ = true;
       return true;
     }
     if (error != nullptr) *error = error_text(brlapi_error);
     return false;
+  }
+
+  // The tty the editor runs on (its virtual console, or the window BRLTTY is told of); with
+  // none to name, the whole display.
+  bool take_tty() {
+    const bool on_console = ::isatty(STDIN_FILENO) != 0;
+    return (on_console && brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0) ||
+           brlapi__enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0;
   }
 
   int width() const override { return width_; }
@@ -87,6 +91,14 @@ class BrlapiDisplay : public BrailleDisplay {
   }
 
   std::string describe() const override { return "BRLTTY " + std::to_string(width_); }
+
+  void hand_back() override {
+    if (tty_taken_) brlapi__leaveTtyMode(handle_);
+    tty_taken_ = false;
+  }
+  void take_again() override {
+    if (!tty_taken_ && connected_) tty_taken_ = take_tty();
+  }
 
  private:
   static std::optional<DisplayKey> decode(brlapi_keyCode_t code) {

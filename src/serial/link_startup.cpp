@@ -81,4 +81,14 @@ void close_display_link(Editor& ed) {
   ed.link.brltty.reset();
 }
 
+void suspend_display_link(Editor& ed) {
+  if (ed.link.brltty != nullptr) ed.link.brltty->hand_back();
+}
+
+void resume_display_link(Editor& ed) {
+  if (ed.link.brltty == nullptr) return;
+  ed.link.brltty->take_again();
+  link_show_current_line(ed, true);
+}
+
 }  // namespace tevo

@@ -12,5 +12,8 @@ void start_display_link(Editor& ed, const std::string& program_dir);
 
 // Gives a display taken from BRLTTY back; every way out of the editor passes here.
 void close_display_link(Editor& ed);
+// The same while another program has the terminal, and taking it again afterwards.
+void suspend_display_link(Editor& ed);
+void resume_display_link(Editor& ed);
 
 }  // namespace tevo

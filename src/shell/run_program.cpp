@@ -14,6 +14,7 @@
 
 #include "editor/editor.h"
 #include "files/critical_error.h"
+#include "serial/link_startup.h"
 #include "ui/messages.h"
 
 extern char** environ;
@@ -236,6 +237,7 @@ int run_program(const std::vector<std::string>& argv) {
 
 ProgramOutcome run_handed_over(Editor& ed, ProgramRun run, bool pause, const std::string& preface) {
   platform::Session* session = ed.platform.session;
+  suspend_display_link(ed);
   if (session != nullptr) {
     session->suspend();
     run.terminal_fd = session->terminal_fd();
@@ -252,6 +254,7 @@ ProgramOutcome run_handed_over(Editor& ed, ProgramRun run, bool pause, const std
     }
   }
   if (session != nullptr) session->resume();
+  resume_display_link(ed);
   if (ed.platform.keyboard != nullptr) ed.platform.keyboard->forget_held_keys();
   return out;
 }

@@ -11,6 +11,7 @@
 #include "serial/braille_display.h"
 #include "serial/brltty_link.h"
 #include "serial/link.h"
+#include "shell/run_program.h"
 #include "support/document_builder.h"
 #include "ui/keyboard_input.h"
 
@@ -33,6 +34,11 @@ class FakeDisplay : public BrailleDisplay {
     return k;
   }
   std::string describe() const override { return "fake"; }
+  void hand_back() override { ++handed_back; }
+  void take_again() override { ++taken_again; }
+
+  int handed_back = 0;
+  int taken_again = 0;
 
   std::string shown;
   int cursor_at = -2;
@@ -113,6 +119,17 @@ TEST(BrailleDisplayKeys, TypedCellEntersAsAChordDoes) {
   const InputResult in = ReadSixKeyInput(t.ed);
   EXPECT_TRUE(in.is_cell);
   EXPECT_EQ(in.value, 'L');
+}
+
+TEST(BrailleDisplayWindow, AnotherProgramGetsTheDisplayBackUntilItEnds) {
+  DisplayEditor t;
+  ProgramRun run;
+  run.argv = {"true"};
+  t.display->shown.clear();
+  run_handed_over(t.ed, run, false, "");
+  EXPECT_EQ(t.display->handed_back, 1);
+  EXPECT_EQ(t.display->taken_again, 1);
+  EXPECT_EQ(t.display->shown, "ABCDEFGHIJ") << "the line is shown again";
 }
 
 }  // namespace
