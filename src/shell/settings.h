@@ -76,6 +76,7 @@ struct OptionSettings {
   int print_port = 14;
   int page_feed = 23;
   int print_page_lines = 66;
+  bool text_file_header = false;
 
   // The settings that hold one of a set of named values, by their names. The numbers stored are
   // those of the settings file and the options.
