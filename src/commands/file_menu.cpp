@@ -8,6 +8,7 @@
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
+#include "print/print_menu.h"
 #include "shell/external_programs.h"
 #include "shell/startup.h"
 #include "speech/speech.h"
@@ -80,7 +81,7 @@ After run(Editor& ed, FileMenuAction action) {
       run_external(ed, ProgramKind::shell);
       return After::leave_speaking;
     case FileMenuAction::print:
-      command_not_available(ed);  // no printing yet
+      print_menu(ed);
       return After::leave;
     case FileMenuAction::quit:
       return confirm_quit(ed, sj("編集")) ? After::leave : After::menu;

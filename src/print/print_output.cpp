@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/cp932.h"
 #include "print/print_tables.h"
 #include "translate/kana_to_braille.h"
 
@@ -145,10 +146,6 @@ void braille_page_start(PrintOutput& out, long n) {
 }
 
 }  // namespace
-
-bool is_sjis_lead(uint8_t b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 
 uint16_t sjis_to_jis(uint8_t lead, uint8_t trail) {
   int c1 = lead >= 0xE0 ? lead - 0x40 : lead;

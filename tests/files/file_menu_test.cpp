@@ -77,7 +77,7 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
       {"help keeps reading", "+\x1b", false, 2},
       {"open abandoned: menu again", "o\x1b\x1b", false, 2},
       {"write-out abandoned: menu again", "w\x1b\x1b", false, 2},
-      {"print leaves", "p", false, 2},
+      {"the print menu, left with ESC, leaves", "p\x1b", false, 2},
       {"the shell prompt, left with ESC, leaves", "e\x1b", false, 2},
       {"catalog leaves", "m", false, 2},
   };
@@ -121,7 +121,7 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'X', 0xBB, 6, "行数変換 新行数 [22] ESC:中止"},
       {'M', 0xD3, 7, left},
       {'E', 0xB2, 8, "TEVO A:/>"},
-      {'P', 0xBE, 9, left},
+      {'P', 0xBE, 9, "印刷設定をしてください。"},
       {'Q', 0xC0, 10, "編集を終了しますか [Y/N]"},
       {'C', 0xBF, 0, "頁削除"},
       // The level changes and the menu keeps reading; until the level command is built it

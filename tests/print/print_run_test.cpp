@@ -1,0 +1,190 @@
+// Print runs from the print menu: the settings keys, the job to a file, the titles and
+// questions, cancelling, and a port that fails.
+#include "print/print_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/cp932.h"
+#include "print/print_menu.h"
+#include "support/document_builder.h"
+#include "support/file_test_support.h"
+
+namespace tevo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// An editor whose printer port is a file in a program directory of its own.
+struct Printing : FileEditor {
+  std::string dir;
+  std::string out;
+  explicit Printing(const std::string& target = "") {
+    char tmpl[] = "/tmp/tevo-print-XXXXXX";
+    dir = ::mkdtemp(tmpl);
+    out = dir + "/out.prn";
+    std::ofstream(dir + "/PRINTER.SET") << "file " << (target.empty() ? out : target) << "\n";
+    ed.settings.program_dir = dir + "/";
+    ed.doc.document_name = "B%sOK.TVO";
+    ed.settings.print_left_margin = 0;
+  }
+  ~Printing() { fs::remove_all(dir); }
+  Printing(const Printing&) = delete;
+  Printing& operator=(const Printing&) = delete;
+  std::string printed() const { return read_all(out); }
+};
+
+TEST(PrintMenu, KeysChangeTheSettingsAndSpeakTheirNames) {
+  struct Case {
+    std::string keys;
+    int OptionSettings::*setting;
+    int value;
+  };
+  const Case cases[] = {
+      {"H", &OptionSettings::print_target, 1},
+      {"I", &OptionSettings::print_target, 2},
+      {"2", &OptionSettings::ink_lines, 16},
+      {"3", &OptionSettings::ink_lines, 18},
+      {"Z", &OptionSettings::printer_model, 11},
+      {"W", &OptionSettings::printer_model, 13},
+      {"S", &OptionSettings::print_port, 15},
+      {"R", &OptionSettings::print_sides, 20},
+      {"U", &OptionSettings::print_sides, 22},
+      {"J", &OptionSettings::page_feed, 24},
+      {"JJ", &OptionSettings::page_feed, 23},
+      {"M5\r", &OptionSettings::print_left_margin, 5},
+      {"B12\r", &OptionSettings::print_copies, 12},
+      {"L55\r", &OptionSettings::print_page_lines, 55},
+  };
+  for (const Case& c : cases) {
+    Printing t;
+    type_keys(t, c.keys + "\x1b");
+    print_menu(t.ed);
+    EXPECT_EQ(t.ed.settings.*c.setting, c.value) << c.keys;
+    EXPECT_EQ(t.keyboard.pending_steps(), 0u) << c.keys;
+  }
+}
+
+TEST(PrintRun, TheEditedDocumentEmbossedToAFile) {
+  Printing t;
+  build_document(t.ed, {"AB", "C"});
+  // Edited data, NABCC on the printer port, RETURN, the page range, then leave.
+  type_keys(t, "HAS\r\r\ry\x1b");
+  print_menu(t.ed);
+  EXPECT_EQ(t.printed(), "AB\r\nC\r\n\x0C");
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
+TEST(PrintRun, ShortTextsPrintThreeSixteenLinePagesWhateverTheDocumentHas) {
+  Printing t;
+  build_document(t.ed, {"AB"});
+  t.ed.short_texts.texts[1] = "X";
+  t.ed.settings.print_target = 2;
+  t.ed.settings.printer_model = 9;
+  t.ed.settings.print_port = 15;
+  t.ed.settings.page_feed = 24;
+  EXPECT_EQ(start_printing(t.ed), 1);
+  const std::string got = t.printed();
+  // 48 lines, each with its label's braille; short text 2 holds X.
+  size_t lines = 0;
+  for (size_t p = got.find("\r\n"); p != std::string::npos; p = got.find("\r\n", p + 2)) ++lines;
+  EXPECT_EQ(lines, 48u);
+  EXPECT_NE(got.find("X\r\n"), std::string::npos);
+  EXPECT_EQ(t.ed.settings.lines_per_page, 22);
+}
+
+TEST(PrintRun, TitlesAndQuestionsShowTheNameAsItIs) {
+  // A "%" in the name is shown as it stands.
+  EXPECT_EQ(confirm_print_text("A%s%d.TVO", sj("表面"), 2, 1),
+            sj("\"A%s%d.TVO\" 表面 1部目を印刷します。[ﾘﾀｰﾝ]:実行 [ESC]:中止 "));
+  EXPECT_EQ(confirm_print_text("B", "", 1, 1), sj("\"B\" を印刷します。[ﾘﾀｰﾝ]:実行 [ESC]:中止 "));
+  // The fill: 2 x 32 - length - 29; none at 40 characters, 25 blanks at 10.
+  EXPECT_EQ(print_title_line(std::string(40, 'n'), 32, "|"), "\"" + std::string(40, 'n') + "\"|");
+  EXPECT_EQ(print_title_line("0123456789", 32, "|"), "\"0123456789\"" + std::string(25, ' ') + "|");
+  // 65 cells and an 80-character name: the line holds it all.
+  const std::string long_line = print_title_line(std::string(80, 'n'), 65, std::string(40, 't'));
+  EXPECT_EQ(long_line.size(), 1 + 80 + 1 + 21u + 40);
+}
+
+TEST(PrintRun, SheetPages) {
+  EXPECT_EQ(sheet_pages_for(66, 17, 22), 2);
+  EXPECT_EQ(sheet_pages_for(66, 16, 22), 1);
+  EXPECT_EQ(sheet_pages_for(66, 18, 22), 1);
+}
+
+TEST(PrintRun, DoubleSidedAsksBothSidesPerCopyAndEscAtTheBackSkipsIt) {
+  Printing t;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 36; ++i) lines.push_back("A");
+  build_document(t.ed, lines);
+  t.ed.settings.lines_per_page = 18;
+  t.ed.settings.print_target = 1;
+  t.ed.settings.printer_model = 8;
+  t.ed.settings.print_port = 15;
+  t.ed.settings.print_sides = 20;
+  t.ed.settings.print_copies = 2;
+  // The range, the front of copy 1, ESC at its back, the front of copy 2 (already stopped).
+  type_keys(t, "\r\ry\r\x1b\r");
+  EXPECT_EQ(start_printing(t.ed), 0);
+  EXPECT_EQ(t.ed.settings.print_sides, 20);
+  // Copy 1's front pass: page 1 only.
+  EXPECT_EQ(t.printed().substr(0, 5),
+            "\x1B\x1B"
+            "F14");
+}
+
+TEST(PrintRun, EscDuringTheJobAsksAndStops) {
+  Printing t;
+  std::vector<std::string> lines(40, "ABCDEFGH");
+  build_document(t.ed, lines);
+  t.ed.settings.print_target = 1;
+  t.ed.settings.printer_model = 9;
+  t.ed.settings.print_port = 15;
+  type_keys(t, "\r\ry");
+  // ESC as the job starts, and yes to the question.
+  t.keyboard.bios_key(platform::scan::esc, 0x1B, 0);
+  t.keyboard.console_text("y", 1000);
+  EXPECT_EQ(start_printing(t.ed), 0);
+  const std::string got = t.printed();
+  EXPECT_LT(got.size(), 40u * 10);
+  EXPECT_EQ(got.substr(got.size() - 3), "\r\n\x0C");  // the page is finished
+}
+
+TEST(PrintRun, APortThatFailsIsReportedAndTheDocumentStays) {
+  struct Case {
+    std::string target;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/dev/full", "ディスクがいっぱいで印刷できません"},
+      {"/no-such-dir/x.prn", "プリンタの装置がありません"},
+  };
+  for (const Case& c : cases) {
+    Printing t(c.target);
+    std::vector<std::string> lines(30, "ABCDEFGH");
+    build_document(t.ed, lines);
+    t.ed.settings.print_target = 1;
+    t.ed.settings.printer_model = 9;
+    t.ed.settings.print_port = 15;
+    type_keys(t, "\r\ry ");
+    EXPECT_EQ(start_printing(t.ed), 0) << c.target;
+    EXPECT_NE(message_text(t).find(c.message), std::string::npos) << message_text(t);
+    EXPECT_EQ(t.ed.doc.line_count, 31);
+    EXPECT_FALSE(t.ed.doc.document_modified);
+  }
+}
+
+}  // namespace
+}  // namespace tevo::test
