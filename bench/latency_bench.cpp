@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +55,44 @@ std::string data_file() {
   return file;
 }
 
+// The program run: this build's editor, the editor named by TEVO_BENCH_BASELINE (an earlier
+// build, to compare in the same run) or a yardstick editor on the same text.
+enum class Program { editor, baseline, vim };
+
+const char* baseline_path() {
+  return std::getenv("TEVO_BENCH_BASELINE");
+}
+
+bool program_available(Program program) {
+  switch (program) {
+    case Program::editor:
+      return true;
+    case Program::baseline:
+      return baseline_path() != nullptr && ::access(baseline_path(), X_OK) == 0;
+    case Program::vim:
+      return ::access("/usr/bin/vim", X_OK) == 0;
+  }
+  return false;
+}
+
+// The book's text as plain lines, for the yardstick.
+std::string text_file() {
+  std::string file = data_file(), text;
+  for (size_t at = 514; at < file.size() && file[at] != '\x1a';) {
+    const size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) break;
+    text += file.substr(at, end - at) + "\n";
+    at = end + 2;
+  }
+  return text;
+}
+
 // The editor on a pseudo-terminal of 80 x 25 in a temporary program directory and working
 // directory; it answers the terminal queries the editor makes at start.
 class EditorOnPty {
  public:
-  explicit EditorOnPty(bool kitty) : kitty_(kitty) {
+  explicit EditorOnPty(bool kitty, Program program = Program::editor)
+      : kitty_(kitty), program_(program) {
     char dir[] = "/tmp/tevo-bench-XXXXXX";
     if (::mkdtemp(dir) == nullptr) return;
     root_ = dir;
@@ -65,6 +100,8 @@ class EditorOnPty {
     std::filesystem::create_directories(home);
     std::filesystem::create_directories(work);
     std::ofstream(work + "/BOOK.TVO", std::ios::binary) << data_file();
+    if (program == Program::vim) std::ofstream(work + "/book.txt", std::ios::binary) << text_file();
+    start_ = Clock::now();
 
     winsize ws{};
     ws.ws_row = 25;
@@ -83,18 +120,40 @@ class EditorOnPty {
       ::setenv("HOME", root_.c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
       if (::chdir(work.c_str()) != 0) ::_exit(126);
-      ::execl(TEVO_EDITOR_PATH, "tevo", "BOOK.TVO", static_cast<char*>(nullptr));
+      if (program == Program::vim) {
+        ::execl("/usr/bin/vim", "vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "book.txt",
+                static_cast<char*>(nullptr));
+      } else {
+        const char* path = program == Program::baseline ? baseline_path() : TEVO_EDITOR_PATH;
+        ::execl(path, "tevo", "BOOK.TVO", static_cast<char*>(nullptr));
+      }
       ::_exit(127);
     }
     pid_ = pid;
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    // The start-up message about the key source comes once the editing screen is drawn.
     const auto end = Clock::now() + std::chrono::seconds(20);
+    if (program == Program::vim) {
+      // The yardstick's first screen ends with the file's name on its last line.
+      while (output_.find("book.txt") == std::string::npos && Clock::now() < end && read_some(50)) {
+      }
+      first_screen_ = Clock::now();
+      ready_ = output_.find("book.txt") != std::string::npos;
+      settle();
+      return;
+    }
+    // The start-up message about the key source comes once the editing screen is drawn.
     while (output_.find("キー入力") == std::string::npos && Clock::now() < end && read_some(50)) {
     }
+    first_screen_ = Clock::now();
     ready_ = output_.find(kitty_ ? "kitty" : "保持時間") != std::string::npos;
     settle();
   }
+
+  // From the start of the program to its first screen.
+  double start_up_seconds() const {
+    return std::chrono::duration<double>(first_screen_ - start_).count();
+  }
+  pid_t pid() const { return pid_; }
 
   ~EditorOnPty() {
     if (pid_ > 0) {
@@ -153,8 +212,11 @@ class EditorOnPty {
     }
     auto last = Clock::now();
     while (read_some(kQuietMs)) last = Clock::now();
+    last_bytes_ = output_.size() - from;
     return std::chrono::duration<double>(last - start).count();
   }
+  // The bytes the last answer_time saw.
+  size_t last_bytes() const { return last_bytes_; }
 
   // Reads what comes for `ms`.
   void pause(int ms) {
@@ -205,12 +267,15 @@ class EditorOnPty {
   }
 
   bool kitty_;
+  Program program_;
+  Clock::time_point start_{}, first_screen_{};
   std::string root_;
   int master_ = -1;
   pid_t pid_ = -1;
   bool ready_ = false;
   std::string output_;
   size_t scanned_ = 0;
+  size_t last_bytes_ = 0;
 };
 
 std::string kitty_key(char key, int event) {
@@ -236,13 +301,24 @@ void report(benchmark::State& state, const EditorOnPty& editor, std::vector<doub
   state.counters["max_ms"] = samples.back() * 1e3;
 }
 
+Program program_of(const benchmark::State& state) {
+  return static_cast<Program>(state.range(0));
+}
+
+bool started(benchmark::State& state, const EditorOnPty& editor) {
+  if (editor.ready()) return true;
+  state.SkipWithError("the program did not start");
+  return false;
+}
+
+// Each chord's keys pressed; with range(1) 0 every release comes in the same write as the
+// presses (fingers lifting together), with 1 the last release comes alone after a pause.
 void KittyChordLatency(benchmark::State& state) {
-  EditorOnPty editor(true);
-  if (!editor.ready()) {
-    state.SkipWithError("the editor did not start with the kitty protocol");
-    return;
-  }
+  EditorOnPty editor(true, program_of(state));
+  if (!started(state, editor)) return;
+  const bool gap = state.range(1) != 0;
   std::vector<double> samples;
+  double bytes = 0;
   size_t n = 0;
   for (auto _ : state) {
     const std::string_view keys = kChords[n % 3];
@@ -250,24 +326,30 @@ void KittyChordLatency(benchmark::State& state) {
     std::string presses, releases;
     for (char k : keys) presses += kitty_key(k, 1);
     for (size_t i = 0; i + 1 < keys.size(); ++i) releases += kitty_key(keys[i], 3);
-    editor.send(presses + releases);  // all but the last key of the chord let go
-    const double t = editor.answer_time(kitty_key(keys.back(), 3));
+    const std::string last = kitty_key(keys.back(), 3);
+    double t = 0;
+    if (gap) {
+      editor.send(presses + releases);  // all but the last key of the chord let go
+      t = editor.answer_time(last);
+    } else {
+      t = editor.answer_time(presses + releases + last);
+    }
     if (t < 0) {
       state.SkipWithError("no screen update after a chord");
       break;
     }
+    bytes += static_cast<double>(editor.last_bytes());
     state.SetIterationTime(t);
     samples.push_back(t);
   }
+  if (!samples.empty())
+    state.counters["bytes_per_cell"] = bytes / static_cast<double>(samples.size());
   report(state, editor, std::move(samples));
 }
 
 void HoldTimeChordLatency(benchmark::State& state) {
-  EditorOnPty editor(false);
-  if (!editor.ready()) {
-    state.SkipWithError("the editor did not start");
-    return;
-  }
+  EditorOnPty editor(false, program_of(state));
+  if (!started(state, editor)) return;
   std::vector<double> samples;
   size_t n = 0;
   for (auto _ : state) {
@@ -289,9 +371,158 @@ void HoldTimeChordLatency(benchmark::State& state) {
   report(state, editor, std::move(samples));
 }
 
-BENCHMARK(KittyChordLatency)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);
-BENCHMARK(HoldTimeChordLatency)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+// A key that moves the view, pressed again and again: range(1) 0 is one line down with the
+// cursor at the last row, 1 a page forward. Counts the bytes each move writes.
+void ViewMoveLatency(benchmark::State& state) {
+  const Program program = program_of(state);
+  EditorOnPty editor(false, program);
+  if (!started(state, editor)) return;
+  const bool vim = program == Program::vim;
+  const bool page = state.range(1) != 0;
+  const std::string down = vim ? "j" : "\x1b[B";
+  for (int i = 0; i < 30; ++i) editor.answer_time(down);  // the cursor to the last row
+  const std::string key = page ? (vim ? "\x06" : "\x1b[15~") : down;
+  std::vector<double> samples;
+  double bytes = 0;
+  for (auto _ : state) {
+    const double t = editor.answer_time(key);
+    if (t < 0) {
+      state.SkipWithError("no screen update after the key");
+      break;
+    }
+    bytes += static_cast<double>(editor.last_bytes());
+    state.SetIterationTime(t);
+    samples.push_back(t);
+  }
+  if (!samples.empty())
+    state.counters["bytes_per_move"] = bytes / static_cast<double>(samples.size());
+  report(state, editor, std::move(samples));
+}
+
+// Ticks of the process while nothing happens: its context switches and CPU time over a while.
+struct Ticks {
+  long switches = 0;
+  double cpu_s = 0;
+};
+Ticks ticks_of(pid_t pid) {
+  Ticks t;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+        line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+      t.switches += std::stol(line.substr(line.find(':') + 1));
+  }
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(all.substr(all.rfind(')') + 2));
+  std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+  if (f.size() > 13)
+    t.cpu_s = static_cast<double>(std::stol(f[11]) + std::stol(f[12])) /
+              static_cast<double>(::sysconf(_SC_CLK_TCK));
+  return t;
+}
+
+void IdleWakeups(benchmark::State& state) {
+  EditorOnPty editor(false, program_of(state));
+  if (!started(state, editor)) return;
+  editor.pause(200);
+  double wakeups = 0, cpu = 0, seconds = 0;
+  for (auto _ : state) {
+    const Ticks before = ticks_of(editor.pid());
+    const auto start = Clock::now();
+    editor.pause(2000);
+    const Ticks after = ticks_of(editor.pid());
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
+    wakeups += static_cast<double>(after.switches - before.switches);
+    cpu += after.cpu_s - before.cpu_s;
+    seconds += s;
+    state.SetIterationTime(s);
+  }
+  state.counters["wakeups_per_s"] = wakeups / seconds;
+  state.counters["cpu_percent"] = 100 * cpu / seconds;
+}
+
+// ROLL UP at the default speed: the steps drawn in the first second, the bytes a step takes,
+// the wait for the first step and how soon a key stops the text (and that it stays stopped).
+void AutoScroll(benchmark::State& state) {
+  EditorOnPty editor(false, program_of(state));
+  if (!started(state, editor)) return;
+  for (auto _ : state) {
+    const size_t from = editor.output().size();
+    const auto start = Clock::now();
+    editor.send("\x1b[6~");
+    double first = -1;
+    while (Clock::now() - start < std::chrono::seconds(1)) {
+      editor.pause(1);
+      if (first < 0 && editor.output().size() > from)
+        first = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const std::string drawn = editor.output().substr(from);
+    size_t steps = 0;
+    for (size_t at = drawn.find("\x1b[?25l"); at != std::string::npos;
+         at = drawn.find("\x1b[?25l", at + 1))
+      ++steps;
+    const double stop = editor.answer_time("x", 10000);
+    const size_t after_stop = editor.output().size();
+    editor.pause(300);
+    state.SetIterationTime(1);
+    state.counters["steps_in_1s"] = static_cast<double>(steps);
+    state.counters["bytes_per_step"] = steps ? static_cast<double>(drawn.size()) / steps : 0;
+    state.counters["first_step_ms"] = first * 1e3;
+    state.counters["stop_ms"] = stop * 1e3;
+    state.counters["bytes_after_stop"] = static_cast<double>(editor.output().size() - after_stop);
+  }
+}
+
+void StartUp(benchmark::State& state) {
+  std::vector<double> samples;
+  for (auto _ : state) {
+    EditorOnPty editor(false, program_of(state));
+    if (!started(state, editor)) return;
+    state.SetIterationTime(editor.start_up_seconds());
+    samples.push_back(editor.start_up_seconds());
+  }
+  std::sort(samples.begin(), samples.end());
+  if (!samples.empty()) state.counters["median_ms"] = samples[samples.size() / 2] * 1e3;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Each benchmark on this build, on the baseline build when one is named and, where there is a
+// yardstick, on it; the same run, so that the figures compare.
+int main(int argc, char** argv) {
+  using benchmark::RegisterBenchmark;
+  struct Entry {
+    const char* name;
+    void (*run)(benchmark::State&);
+    int arg, iterations;
+    bool yardstick;
+  };
+  const Entry entries[] = {
+      {"KittyChordLatency/last_release_at_once", KittyChordLatency, 0, 1000, false},
+      {"KittyChordLatency/last_release_after_gap", KittyChordLatency, 1, 1000, false},
+      {"HoldTimeChordLatency", HoldTimeChordLatency, 0, 20, false},
+      {"LineScroll", ViewMoveLatency, 0, 1000, true},
+      {"PageForward", ViewMoveLatency, 1, 400, true},
+      {"IdleWakeups", IdleWakeups, 0, 1, true},
+      {"AutoScroll", AutoScroll, 0, 1, false},
+      {"StartUp", StartUp, 0, 100, true},
+  };
+  const std::pair<Program, const char*> programs[] = {
+      {Program::editor, "tevo"}, {Program::baseline, "baseline"}, {Program::vim, "vim"}};
+  for (const auto& [program, label] : programs) {
+    if (!program_available(program)) continue;
+    for (const Entry& e : entries) {
+      if (program == Program::vim && !e.yardstick) continue;
+      RegisterBenchmark((std::string(e.name) + "/" + label).c_str(), e.run)
+          ->Args({static_cast<int>(program), e.arg})
+          ->UseManualTime()
+          ->Iterations(e.iterations)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -238,7 +238,8 @@ std::optional<BiosKey> TerminalKeyboard::read_if_waiting() {
 void TerminalKeyboard::wait_for_input(int timeout_ms) {
   // The wait between two looks of a chord; any other wait is for the next key.
   idle();
-  if (reader_ == Reader::scan_flushed) {
+  const bool between_looks = reader_ == Reader::scan_flushed;
+  if (between_looks) {
     reader_ = Reader::scan_waited;
     pump(0);
   } else {
@@ -248,6 +249,8 @@ void TerminalKeyboard::wait_for_input(int timeout_ms) {
       may_let_in())
     return;
   uint64_t now = clock_.now_ms();
+  // All the chord's keys are up: the next look ends it, so it comes at once.
+  if (between_looks && !matrix_.any_down(now) && !matrix_.nfer_latched()) return;
   if (auto e = matrix_.next_expiry(now)) {
     const int until = int(*e - now);
     if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
