@@ -9,8 +9,11 @@
 #include "files/ask_file_name.h"
 #include "files/body_line.h"
 #include "files/data_file_header.h"
+#include "files/file_listing.h"
 #include "files/file_messages.h"
 #include "files/file_purposes.h"
+#include "files/file_selector.h"
+#include "files/filer_state.h"
 #include "files/load_data_file.h"
 #include "platform/cp932.h"
 #include "platform/dos.h"
@@ -409,26 +412,69 @@ int print_job(PrintRun& run, int file_index) {
   return result;
 }
 
-int print_external_file(PrintRun& run) {
+// The marked files of the selector, in list order, each from page 1 to its end; the first
+// that opens is confirmed first.
+int print_marked_files(PrintRun& run) {
   Editor& ed = run.ed;
+  draw_filer_list(ed, FilePurpose::printing);
+  const std::string directory = ed.filer.parts.drive + ed.filer.parts.dir;
+  const std::vector<FilerEntry> entries = ed.filer.list.entries;
+  int result = -1;
+  int printed = 0;
+  for (const FilerEntry& e : entries) {
+    if (e.state != EntryState::marked) continue;
+    run.job.range_first_page = 1;
+    run.job.range_last_page = 999;
+    if (!open_print_file(run, directory + e.name)) continue;
+    run.job.copy_number = 1;
+    if (printed == 0 && confirm_print(run, "") == kEsc) {
+      result = 0;
+      break;
+    }
+    result = print_job(run, printed);
+    ++printed;
+    if (result == 0) break;
+    if (ed.settings.beep_on_messages) beep_once(ed);
+    if (run.job.output_aborted) {
+      result = 0;
+      break;
+    }
+  }
+  if (ed.shell.document_loaded) full_redraw(ed);
+  return result;
+}
+
+int print_external_files(PrintRun& run) {
+  Editor& ed = run.ed;
+  save_directory(ed);
+  ed.filer.marking_enabled = true;
+  int result = -1;
   std::string name;
-  for (;;) {
-    if (!ask_file_name(ed, name, FilePurpose::printing)) return -1;
+  while (ask_file_name(ed, name, FilePurpose::printing)) {
     run.job.output_aborted = false;
     run.job.range_first_page = 1;
     run.job.range_last_page = 999;
+    const FilerList& list = ed.filer.list;
+    const bool any_marked =
+        std::any_of(list.entries.begin(), list.entries.end(),
+                    [](const FilerEntry& e) { return e.state == EntryState::marked; });
+    if (any_marked || name.empty()) {
+      result = print_marked_files(run);
+      break;
+    }
     if (!open_print_file(run, name)) continue;
     ed.doc.range_first_page = 1;
     ed.doc.range_last_page = 999;
-    if (!confirm_page_range(ed, PageRangeKind::file_printing)) {
-      continue;
-    }
+    if (!confirm_page_range(ed, PageRangeKind::file_printing)) continue;
     run.job.range_first_page = ed.doc.range_first_page;
     run.job.range_last_page = ed.doc.range_last_page;
-    const int result = print_job(run, 0);
+    result = print_job(run, 0);
     if (ed.settings.beep_on_messages) beep_once(ed);
-    return result;
+    break;
   }
+  ed.filer.marking_enabled = false;
+  restore_directory(ed);
+  return result;
 }
 
 }  // namespace
@@ -496,7 +542,7 @@ int start_printing(Editor& ed) {
   int result = -1;
   switch (s.print_target) {
     case 0:
-      result = print_external_file(run);
+      result = print_external_files(run);
       break;
     case 1:
       if (!confirm_page_range(ed, PageRangeKind::edited_data)) break;

@@ -3,6 +3,10 @@
 #include "print/print_run.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,7 @@
 
 #include "platform/cp932.h"
 #include "print/print_menu.h"
+#include "private_cupsd.h"
 #include "support/document_builder.h"
 #include "support/file_test_support.h"
 
@@ -183,6 +188,118 @@ TEST(PrintRun, APortThatFailsIsReportedAndTheDocumentStays) {
     EXPECT_NE(message_text(t).find(c.message), std::string::npos) << message_text(t);
     EXPECT_EQ(t.ed.doc.line_count, 31);
     EXPECT_FALSE(t.ed.doc.document_modified);
+  }
+}
+
+TEST(PrintRun, AnExternalTextFileAndABrailleDataFile) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    int model;
+    std::string printed;
+  };
+  const Case cases[] = {
+      // A plain text file on an FMPR printer: ANK text, lines of at most 80 columns; a TAB at
+      // column 2 gives 3 blanks.
+      {"notes.txt", "ab\tc\r\n" + std::string(100, 'x') + "\r\n", 7,
+       "\x1BQ1 |\x1B(H\x1B(Hab   c\r\n\x1B(H\x1B(H" + std::string(80, 'x') + "\r\n\x1B(H\x1B(H" +
+           std::string(20, 'x') + "\r\n\x0C\r\n"},
+      // A braille data file takes its own geometry (18 lines); NABCC prints its lines.
+      {"book.tvo", data_file(1, {"AB", "C"}, 32, 18), 9, "AB\r\nC\r\n\x0C"},
+  };
+  for (const Case& c : cases) {
+    Printing t;
+    build_document(t.ed, {"Z"});
+    t.dos.put_file(c.name, c.bytes);
+    t.ed.settings.print_target = 0;
+    t.ed.settings.printer_model = c.model;
+    t.ed.settings.print_port = 15;
+    t.ed.settings.print_option_eq = false;
+    type_keys(t, c.name + "\r\r\ry");
+    EXPECT_EQ(start_printing(t.ed), 1) << c.name << message_text(t);
+    EXPECT_EQ(t.printed(), c.printed) << c.name;
+    EXPECT_EQ(t.ed.settings.lines_per_page, 22);
+  }
+}
+
+// A printer at a loopback port that keeps what one connection sends.
+class CatchingPrinter {
+ public:
+  CatchingPrinter() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    ::listen(fd_, 4);
+  }
+  ~CatchingPrinter() { ::close(fd_); }
+  CatchingPrinter(const CatchingPrinter&) = delete;
+  CatchingPrinter& operator=(const CatchingPrinter&) = delete;
+  int port() const { return port_; }
+  std::string receive() const {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, 20000) <= 0) return {};
+    const int c = ::accept(fd_, nullptr, nullptr);
+    std::string got;
+    char buf[8192];
+    for (;;) {
+      pollfd q{c, POLLIN, 0};
+      if (::poll(&q, 1, 20000) <= 0) break;
+      const ssize_t n = ::read(c, buf, sizeof buf);
+      if (n <= 0) break;
+      got.append(buf, static_cast<size_t>(n));
+    }
+    ::close(c);
+    return got;
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// The same job printed to a file and through a private cupsd's raw queue: the bytes that reach
+// the queue's device are those of the file.
+TEST(PrintRun, AJobThroughCupsArrivesAsItsCapture) {
+  CatchingPrinter printer;
+  PrivateCupsd cupsd(printer.port());
+  ASSERT_TRUE(cupsd.started()) << cupsd.why();
+  const auto setup = [](Printing& t) {
+    build_document(t.ed, {"AB", "C", "", "~@%s"});
+    t.ed.settings.print_target = 1;
+    t.ed.settings.printer_model = 10;  // BT3000: job framing from the command table
+    t.ed.settings.print_port = 15;
+    type_keys(t, "\r\ry");
+  };
+  Printing to_file;
+  setup(to_file);
+  ASSERT_EQ(start_printing(to_file.ed), 1);
+
+  Printing to_queue;
+  std::ofstream(to_queue.dir + "/PRINTER.SET") << "cups raw\n";
+  setup(to_queue);
+  ASSERT_EQ(start_printing(to_queue.ed), 1);
+  EXPECT_EQ(printer.receive(), to_file.printed());
+  EXPECT_EQ(to_file.printed().substr(0, 2),
+            "\x1B"
+            "B");
+
+  // Bad queues: a clear message each, nothing printed, the document as it was.
+  for (const char* queue : {"nowhere", "closed"}) {
+    Printing t;
+    std::ofstream(t.dir + "/PRINTER.SET") << "cups " << queue << "\n";
+    setup(t);
+    type_keys(t, " ");
+    EXPECT_EQ(start_printing(t.ed), 0) << queue;
+    EXPECT_NE(
+        message_text(t).find(std::string(queue) == "closed" ? "受け付けません" : "見つかりません"),
+        std::string::npos)
+        << message_text(t);
+    EXPECT_EQ(t.ed.doc.line_count, 5);
   }
 }
 
