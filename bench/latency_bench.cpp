@@ -124,7 +124,10 @@ class EditorOnPty {
         ::execl("/usr/bin/vim", "vim", "-u", "NONE", "-i", "NONE", "-N", "-n", "book.txt",
                 static_cast<char*>(nullptr));
       } else {
-        const char* path = program == Program::baseline ? baseline_path() : TEVO_EDITOR_PATH;
+        const char* own = std::getenv("TEVO_BENCH_EDITOR");  // a copy of this build
+        const char* path = program == Program::baseline ? baseline_path()
+                           : own != nullptr             ? own
+                                                        : TEVO_EDITOR_PATH;
         ::execl(path, "tevo", "BOOK.TVO", static_cast<char*>(nullptr));
       }
       ::_exit(127);

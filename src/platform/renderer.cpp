@@ -190,6 +190,50 @@ void Renderer::build(Frame& frame) {
   }
 }
 
+// Rows that moved one up or down as a block (a line scrolled) are moved on the terminal inside
+// a scroll region, so that only the line that came in is drawn.
+void Renderer::scroll_rows(std::string& out) {
+  constexpr int kWorthIt = 3;  // rows that would otherwise be drawn again
+  int best_gain = 0, best_first = 0, best_last = 0, best_shift = 0;
+  for (const int shift : {1, -1}) {  // 1: the text moved up (new row r is old row r + 1)
+    for (int r = 0; r < screen_.rows;) {
+      const int from = r + shift;
+      if (from < 0 || from >= screen_.rows || next_[r] != frame_[from]) {
+        ++r;
+        continue;
+      }
+      int last = r, gain = 0;
+      while (last < screen_.rows && last + shift >= 0 && last + shift < screen_.rows &&
+             next_[last] == frame_[last + shift]) {
+        if (next_[last] != frame_[last]) ++gain;
+        ++last;
+      }
+      if (gain > best_gain) {
+        best_gain = gain, best_first = r, best_last = last - 1, best_shift = shift;
+      }
+      r = last;
+    }
+  }
+  if (best_gain < kWorthIt) return;
+  // The region holds the rows moved and the row they leave behind.
+  const int top = best_shift > 0 ? best_first : best_first - 1;
+  const int bottom = best_shift > 0 ? best_last + 1 : best_last;
+  char buf[48];
+  // Plain colours first: the line that comes in is cleared in the current background.
+  std::snprintf(buf, sizeof buf, "\x1b[0m\x1b[%d;%dr\x1b[%c\x1b[r", top + 1, bottom + 1,
+                best_shift > 0 ? 'S' : 'T');
+  out += buf;
+  style_known_ = false;
+  at_row_ = at_column_ = -1;  // setting the region homes the cursor
+  if (best_shift > 0) {
+    for (int r = top; r < bottom; ++r) frame_[r] = frame_[r + 1];
+  } else {
+    for (int r = bottom; r > top; --r) frame_[r] = frame_[r - 1];
+  }
+  // The row that came in is blank on the terminal; drawn as unknown, it is written whole.
+  for (auto& u : frame_[best_shift > 0 ? bottom : top]) u.known = false;
+}
+
 void Renderer::move_to(std::string& out, int row, int column) {
   if (row == at_row_ && column == at_column_) return;
   char buf[32];
@@ -309,6 +353,16 @@ std::string Renderer::update() {
 
   build(next_);
   bool hidden = false;
+  const size_t before_scroll = out.size();
+  if (cursor_visible_ != 0) out += "\x1b[?25l";
+  const size_t hide_end = out.size();
+  scroll_rows(out);
+  if (out.size() == hide_end) {
+    out.resize(before_scroll);  // no scroll: the cursor stays until a cell is drawn
+  } else {
+    cursor_visible_ = 0;
+    hidden = true;
+  }
   for (int r = 0; r < screen_.rows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
       const Unit& u = next_[r][c];

@@ -103,6 +103,7 @@ class Renderer {
   static void take_seen(const TextScreen& screen, Seen& seen);
 
   void build(Frame& frame);
+  void scroll_rows(std::string& out);
   void glyph_unit(uint8_t trail, Unit& unit) const;
   std::string double_byte_text(uint8_t lead, uint8_t trail);
   void move_to(std::string& out, int row, int column);

@@ -454,6 +454,59 @@ TEST_F(RenderedTest, RandomScreensNeverDrift) {
   }
 }
 
+// Lines scrolled up or down within a band of rows (the text rows between the status line and
+// the bottom lines), with the status line and random cells changing beside them.
+TEST_F(RenderedTest, RandomEditsAndScrollsNeverDrift) {
+  std::mt19937 rng(2027);
+  const std::string pieces[] = {"a",        "Q",        "\xB1",     sj("漢"), sj("◆"),
+                                glyph('A'), glyph(' '), glyph('='), " "};
+  const uint8_t attributes[] = {0xE1, 0x81, 0xA5, 0x41, 0x89, 0x23, 0x00};
+  auto random_row = [&](int row) {
+    for (int column = 0; column < 80; column += 2)
+      screen.put(row, column, pieces[rng() % std::size(pieces)],
+                 attributes[rng() % std::size(attributes)]);
+  };
+  for (int row = 0; row < 25; ++row) random_row(row);
+  renderer.flush();
+  const size_t full = last.size();
+  for (int step = 0; step < 200; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    const int top = static_cast<int>(rng() % 4), bottom = 20 + static_cast<int>(rng() % 5);
+    const bool up = rng() % 2 == 0;
+    const int lines = rng() % 5 == 0 ? 2 : 1;
+    for (int n = 0; n < lines; ++n) {
+      if (up) {
+        for (int r = top; r < bottom; ++r) screen.cells[r] = screen.cells[r + 1];
+        random_row(bottom);
+      } else {
+        for (int r = bottom; r > top; --r) screen.cells[r] = screen.cells[r - 1];
+        random_row(top);
+      }
+    }
+    const int edits = static_cast<int>(rng() % 4);
+    for (int i = 0; i < edits; ++i) {
+      screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+                 pieces[rng() % std::size(pieces)], attributes[rng() % std::size(attributes)]);
+    }
+    screen.put(0, 2, std::to_string(step), 0xA5);  // the status line's line number
+    screen.cursor_row = static_cast<int>(rng() % 25);
+    screen.cursor_column = static_cast<int>(rng() % 80);
+    screen.cursor_visible = rng() % 4 != 0;
+    renderer.flush();
+    expect_shows(screen, term);
+    EXPECT_EQ(term.cursor_visible(), screen.cursor_visible);
+    if (screen.cursor_visible) {
+      EXPECT_EQ(term.cursor_row(), screen.cursor_row);
+      EXPECT_EQ(term.cursor_column(), screen.cursor_column);
+    }
+    // A single line scrolled costs about one line's bytes, not the screen's.
+    if (lines == 1 && edits == 0) {
+      EXPECT_LT(last.size(), full / 4);
+    }
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 TEST_F(RenderedTest, CursorPlaceShapeAndVisibility) {
   struct Case {
     CursorShape shape;
