@@ -19,6 +19,8 @@
 #include "platform/dos.h"
 #include "print/print_labels.h"
 #include "print/print_output.h"
+#include "serial/link.h"
+#include "serial/link_driver.h"
 #include "speech/speech.h"
 #include "translate/back_translate.h"
 #include "ui/confirm_page_range.h"
@@ -360,6 +362,10 @@ int print_pass(PrintRun& run) {
         braille_line(run.out, cells, n, short_text > 0 ? short_text_label(short_text) : 0);
       }
     }
+    if (job.serial_needed && ed.settings.serial_speed_code == 0) {
+      result = 0;
+      break;
+    }
     if (target == 1) doc_line = doc_line->next;
   }
   job_end(run.out, n - 1);
@@ -375,6 +381,10 @@ int print_job(PrintRun& run, int file_index) {
     return 0;
   }
   run.failure = PortError::none;
+  // The link's display framing is off while an embosser on the serial port prints.
+  const bool notetaker = s.notetaker_link;
+  const bool pin = s.pin_display_link;
+  if (job.serial_needed) s.notetaker_link = s.pin_display_link = false;
   const int sides = s.print_sides;
   const bool both = job.embosser_page_commands && job.lines_per_page == 18 && sides == kSidesDouble;
   const PrinterModel model = printer_model(run.out);
@@ -403,6 +413,8 @@ int print_job(PrintRun& run, int file_index) {
     }
   }
   s.print_sides = sides;
+  s.notetaker_link = notetaker;
+  s.pin_display_link = pin;
   PortError closed = printer_port_close(ed.printer, false);
   if (run.failure != PortError::none) closed = run.failure;
   if (closed != PortError::none) {
@@ -477,6 +489,27 @@ int print_external_files(PrintRun& run) {
   return result;
 }
 
+// An embosser on the serial port needs the port set up and open.
+bool serial_port_ready(Editor& ed) {
+  if (ed.settings.serial_speed_code == 0) {
+    beep_three(ed);
+    report(ed, {.spoken = sj("RS232C ｽﾋﾟｰﾄﾞｦ ｾｯﾃｲ ｼﾃ ｸﾀﾞｻｲ"),
+                .plain = sj("RS232Cｽﾋﾟｰﾄﾞｦ ｾｯﾃｲ ｼﾃｸﾀﾞｻｲ"),
+                .display = sj("RS232Cｽﾋﾟｰﾄﾞを設定してください")});
+    return false;
+  }
+  if (ed.link.port == nullptr) serial_open(ed);
+  const SerialLink link = serial_link(ed);
+  if (!port_used(link)) {
+    refuse(ed,
+           {.spoken = sj("RS232C ﾉ ｿｳﾁｶﾞ ﾂｶｴﾏｾﾝ"),
+            .plain = sj("RS232C ﾉ ｿｳﾁｶﾞ ﾂｶｴﾏｾﾝ"),
+            .display = sj("RS232C の装置が使えません。[ｾﾝﾄﾛ]を選ぶか RS232C を設定してください")});
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string print_title_line(std::string_view name, int cells_per_line, std::string_view tail) {
@@ -515,15 +548,13 @@ int start_printing(Editor& ed) {
   job.embosser_page_commands = has_page_commands(model);
   job.speech_on_printer_port =
       s.speech_device == 1 || s.speech_device == 2 || s.speech_device == 3 || s.speech_device == 5;
-  if (job.serial_needed) {
-    // Embossers on the serial port wait for the serial link's sender.
-    refuse(ed, {.spoken = sj("RS232C ｼｭﾂﾘｮｸﾊ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"),
-                .plain = sj("RS232C ｼｭﾂﾘｮｸﾊ ﾏﾀﾞ ﾂｶｴﾏｾﾝ"),
-                .display = sj("RS232C への点字出力はまだ使えません。[ｾﾝﾄﾛ]を選んでください")});
-    return -1;
-  }
+  if (job.serial_needed && !serial_port_ready(ed)) return -1;
   read_printer_port_setting(ed.printer, s.program_dir);
   run.out.after_byte = [&run] { after_byte(run); };
+  run.out.link_send = [&run](std::string_view bytes) {
+    SerialLink link = serial_link(run.ed);
+    if (link_send(link, bytes) == 0) run.job.output_aborted = true;
+  };
   run.out.progress = [&run](int page) { show_print_progress(run, page); };
   run.out.ask_single_sided = [&run] {
     beep_three(run.ed);

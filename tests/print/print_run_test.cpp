@@ -16,6 +16,7 @@
 #include "platform/cp932.h"
 #include "print/print_menu.h"
 #include "private_cupsd.h"
+#include "serial/scripted_port.h"
 #include "support/document_builder.h"
 #include "support/file_test_support.h"
 
@@ -220,6 +221,42 @@ TEST(PrintRun, AnExternalTextFileAndABrailleDataFile) {
     EXPECT_EQ(t.printed(), c.printed) << c.name;
     EXPECT_EQ(t.ed.settings.lines_per_page, 22);
   }
+}
+
+TEST(PrintRun, AnEmbosserOnTheSerialPort) {
+  Printing t;
+  build_document(t.ed, {"AB", "C"});
+  auto port = std::make_shared<ScriptedPort>();
+  t.ed.link.port = port;
+  t.ed.settings.print_target = 1;
+  t.ed.settings.printer_model = 10;  // BT3000
+  t.ed.settings.print_port = 14;
+  t.ed.settings.notetaker_link = true;
+  type_keys(t, "\r\ry");
+  EXPECT_EQ(start_printing(t.ed), 1);
+  // After the messages the link showed: the job unframed (the link is off for it), and
+  // nothing on the printer port.
+  const std::string job =
+      "\x1B"
+      "B\x1B"
+      "a\x1B"
+      "BAB\r\nC\r\n\x1B"
+      "B\x0C";
+  ASSERT_GE(port->sent.size(), job.size());
+  EXPECT_EQ(port->sent.substr(port->sent.size() - job.size()), job);
+  EXPECT_EQ(t.printed(), "");
+  EXPECT_TRUE(t.ed.settings.notetaker_link);
+
+  // The port not set up: the message, nothing printed.
+  Printing u;
+  build_document(u.ed, {"AB"});
+  u.ed.settings.print_target = 1;
+  u.ed.settings.printer_model = 10;
+  u.ed.settings.print_port = 14;
+  u.ed.settings.serial_speed_code = 0;
+  type_keys(u, " ");
+  EXPECT_EQ(start_printing(u.ed), -1);
+  EXPECT_NE(message_text(u).find("RS232Cｽﾋﾟｰﾄﾞを設定してください"), std::string::npos);
 }
 
 // A printer at a loopback port that keeps what one connection sends.
