@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libvterm-dev tmux liblouis-bin liblouis-data liblouis-dev
           brltty libbrlapi-dev
-          cups cups-client cups-daemon libcups2-dev)
+          cups cups-client cups-daemon libcups2-dev libxml2-utils)
 if [ "${1:-}" = "--fuzz" ]; then packages=(clang libclang-rt-14-dev); fi
 if [ "${1:-}" = "--tidy" ]; then packages=(clang-tidy); fi
 missing=()

@@ -33,11 +33,14 @@ int extra_blank(const Editor& ed, BrailleCell last) {
 }
 
 int wrap_point(const Editor& ed, const char* text) {
-  const int cells = ed.settings.cells_per_line;
-  if (!ed.settings.word_wrap) return cells;
+  return wrap_point(std::string_view(text), ed.settings.cells_per_line, ed.settings.word_wrap);
+}
+
+int wrap_point(std::string_view text, int cells, bool word_wrap) {
+  if (!word_wrap) return cells;
   int point = -1;
-  for (int i = 0; text[i] != '\0' && i <= cells; ++i) {
-    if (text[i] == ' ') point = i + 1;
+  for (int i = 0; i < static_cast<int>(text.size()) && i <= cells; ++i) {
+    if (text[static_cast<size_t>(i)] == ' ') point = i + 1;
   }
   return point > 0 ? point : cells;
 }

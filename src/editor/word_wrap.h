@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "editor/document.h"
 
@@ -14,6 +15,8 @@ int extra_blank(const Editor& ed, BrailleCell last);
 // Where an overflowing line is cut: after its last blank, or at the width (no blank, or word
 // wrap off).
 int wrap_point(const Editor& ed, const char* text);
+// The same cut for a line of `cells` cells per line, apart from an Editor.
+int wrap_point(std::string_view text, int cells, bool word_wrap);
 
 enum class WrapResult : uint8_t {
   unchanged,             // nothing to wrap
