@@ -1,5 +1,7 @@
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,9 +36,29 @@ class EspeakEngine : public SpeechEngine {
   EspeakSamples sink_;
 };
 
+// Whether anything can play sound: a sound card, or a PulseAudio or PipeWire server. Without
+// one the audio library behind libespeak-ng writes its complaints onto the terminal.
+bool sound_output_available() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/dev/snd", ec)) {
+    if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+  }
+  if (std::getenv("PULSE_SERVER") != nullptr) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string dir = runtime;
+    if (fs::exists(dir + "/pulse/native", ec) || fs::exists(dir + "/pipewire-0", ec)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SpeechEngine> open_espeak_engine(std::string* error, EspeakSamples sink) {
+  if (!sink && !sound_output_available()) {
+    *error = "espeak-ng: no sound device";
+    return nullptr;
+  }
   const espeak_AUDIO_OUTPUT output = sink ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK;
   if (espeak_Initialize(output, 0, nullptr, 0) < 0) {
     *error = "espeak-ng cannot start";
