@@ -9,6 +9,8 @@
 #include "editor/search.h"
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
+#include "serial/link.h"
+#include "serial/link_driver.h"
 #include "speech/read_aloud.h"
 #include "ui/braille_field.h"
 #include "ui/message_route.h"
@@ -92,6 +94,10 @@ void SearchSetFromWord(Editor& ed) {
   }
   ed.search.search_string = cells;
   send_message(ed, {.spoken = sj("ｹﾝｻｸ"), .display = sj("検索文字列：")});
+  if (ed.settings.notetaker_link) {
+    SerialLink link = serial_link(ed);
+    send_display_line(link, cells);
+  }
   read_line(ed, cells);
   show_braille_cells(ed, cells, kSearchFieldColumn, message_row(ed) + 1);
   add_to_search_history(ed, cells);
@@ -220,10 +226,12 @@ void CheckText(Editor& ed) {
     case CheckEnd::stopped:
       send_message(ed, {.spoken = sj("ﾁｪ'ｯｸ ﾁｭ'ｰｼ")});
       full_redraw(ed);
+      if (ed.settings.notetaker_link) link_show_current_line(ed, true);
       break;
     case CheckEnd::found:
       ReadWord(ed);
       full_redraw(ed);
+      if (ed.settings.notetaker_link) link_show_current_line(ed, true);
       break;
     case CheckEnd::end_of_text:
       restore_saved_position(ed);

@@ -10,6 +10,7 @@
 #include "editor/search.h"
 #include "editor/typed_cell.h"
 #include "platform/cp932.h"
+#include "serial/link.h"
 #include "speech/read_aloud.h"
 #include "ui/cursor.h"
 #include "ui/keyboard_input.h"
@@ -108,6 +109,7 @@ void replace_at_cursor(Editor& ed) {
 bool replace_one(Editor& ed, unsigned long& count, bool confirm) {
   show_status(ed);
   if (confirm) {
+    if (ed.settings.notetaker_link) link_show_current_line(ed, true);
     read_line(ed, line_cells(ed.doc.current_line));
     ReadWord(ed);
     send_message(ed, {.spoken = sj("ﾁｶﾝ ｼﾏ*ｽｶ? YN"), .display = sj("置換しますか ? [Y/N] ")});

@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "editor/line_text.h"
 #include "platform/cp932.h"
+#include "serial/link_driver.h"
 #include "speech/read_aloud.h"
 #include "speech/speech.h"
 #include "translate/text_input.h"
@@ -92,7 +93,7 @@ struct FieldSession {
   ~FieldSession() {
     ed.doc.cursor_column = column;
     ed.settings.insert_mode = insert;
-    ed.field.link_display_offset = 0;
+    ed.link.display_offset = 0;
     ed.field.braille_field_active = false;
     ed.field.braille_field_text = nullptr;
     show_cursor(ed, false);
@@ -280,10 +281,17 @@ uint8_t EditBrailleField(Editor& ed, std::string& buffer, int capacity, bool lea
   ed.settings.insert_mode = f.field_insert;
   ed.doc.cursor_column = 1;
   if (ed.settings.notetaker_link) {
-    f.link_display_offset = static_cast<int>(f.link_field_prefix.size());
+    ed.link.display_offset = static_cast<int>(f.link_field_prefix.size());
   }
   f.last_command = -1;
   for (;;) {
+    // The notetaker shows the prefix, the field and a blank, unless the user has just
+    // scrolled it.
+    if (ed.settings.notetaker_link && f.last_command != cmd::PinScrollBack &&
+        f.last_command != cmd::PinScrollForward) {
+      SerialLink link = serial_link(ed);
+      send_display_line(link, f.link_field_prefix + buffer + " ");
+    }
     draw_field(ed);
     auto& s = *ed.platform.screen;
     s.cursor_row = f.origin_row - 1;

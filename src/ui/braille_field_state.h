@@ -14,7 +14,6 @@ struct BrailleFieldState {
   int origin_row = 1;
   bool field_insert = true;       // the fields' own insert state, kept from field to field
   std::string link_field_prefix;  // cells the notetaker shows before the field
-  int link_display_offset = 0;    // cells of the prefix while the field is shown
   int last_command = -1;          // the field's previous command
 };
 
