@@ -230,8 +230,10 @@ void Renderer::scroll_rows(std::string& out) {
   } else {
     for (int r = bottom; r > top; --r) frame_[r] = frame_[r - 1];
   }
-  // The row that came in is blank on the terminal; drawn as unknown, it is written whole.
-  for (auto& u : frame_[best_shift > 0 ? bottom : top]) u.known = false;
+  // The row that came in is blank on the terminal in plain colours: only its text is drawn.
+  Unit blank;
+  blank.text.assign(1, ' ');
+  frame_[best_shift > 0 ? bottom : top].fill(blank);
 }
 
 void Renderer::move_to(std::string& out, int row, int column) {
