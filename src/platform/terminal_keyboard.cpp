@@ -249,8 +249,11 @@ void TerminalKeyboard::wait_for_input(int timeout_ms) {
       may_let_in())
     return;
   uint64_t now = clock_.now_ms();
-  // All the chord's keys are up: the next look ends it, so it comes at once.
-  if (between_looks && !matrix_.any_down(now) && !matrix_.nfer_latched()) return;
+  // All the chord's keys are reported up: the next look ends it, so it comes at once. (Keys
+  // without releases are up only when their hold time runs out; their looks keep their pace.)
+  if (between_looks && source_ != MatrixSource::hold_time && !matrix_.any_down(now) &&
+      !matrix_.nfer_latched())
+    return;
   if (auto e = matrix_.next_expiry(now)) {
     const int until = int(*e - now);
     if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
