@@ -153,7 +153,7 @@
   X(135, KanaRomajiToggle, BUILT) \
   X(136, InputModeCycle, BUILT) \
   X(137, LineCountConversion, BUILT) \
-  X(138, Help, PENDING) \
+  X(138, Help, BUILT) \
   X(139, InputLevelCycle, BUILT) \
   X(140, Nothing140, BUILT) \
   X(141, ModeMenu1, BUILT) \
