@@ -49,14 +49,26 @@ std::string program_directory_from(const char* tevo_home, const char* xdg_config
   return path;
 }
 
+std::string data_directory_from(std::string_view program_path, std::string_view built_in) {
+  std::error_code ec;
+  const fs::path bin = fs::path(program_path).parent_path();
+  if (!program_path.empty() && bin.filename() == "bin") {
+    const fs::path installed = bin.parent_path() / "share" / "tevo";
+    if (fs::is_directory(installed, ec)) return installed.string();
+  }
+  return std::string(built_in);
+}
+
 std::string program_directory() {
 #ifdef TEVO_DATA_DIR
   constexpr std::string_view kDataDir = TEVO_DATA_DIR;
 #else
   constexpr std::string_view kDataDir;
 #endif
+  std::error_code ec;
+  const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
   return program_directory_from(std::getenv("TEVO_HOME"), std::getenv("XDG_CONFIG_HOME"),
-                                std::getenv("HOME"), kDataDir);
+                                std::getenv("HOME"), data_directory_from(self, kDataDir));
 }
 
 }  // namespace tevo

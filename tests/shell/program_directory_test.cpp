@@ -47,5 +47,25 @@ TEST(ProgramDirectory, FilledFromTheInstalledDataOnFirstStartOnly) {
   EXPECT_EQ(root.read("tevo/HELP.DOC"), "mine");
 }
 
+// Installed, the data is share/tevo beside the bin folder, wherever the prefix; run from the
+// build (or installed without its data), the folder built in.
+TEST(ProgramDirectory, DataFoundInstalledOrInTheSourceTree) {
+  test::TempDir root;
+  std::filesystem::create_directories(root.path + "usr/bin");
+  std::filesystem::create_directories(root.path + "usr/share/tevo");
+  std::filesystem::create_directories(root.path + "bare/bin");
+  const struct {
+    std::string program, expected;
+  } cases[] = {
+      {root.path + "usr/bin/tevo", root.path + "usr/share/tevo"},
+      {root.path + "bare/bin/tevo", "/src/data"},
+      {root.path + "build/default/tevo", "/src/data"},
+      {"", "/src/data"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(data_directory_from(c.program, "/src/data"), c.expected) << c.program;
+  }
+}
+
 }  // namespace
 }  // namespace tevo
