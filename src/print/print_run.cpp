@@ -1,9 +1,7 @@
 #include "print/print_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "editor/editor.h"
 #include "files/ask_file_name.h"
@@ -126,7 +124,7 @@ void wait_for_printer(PrintRun& run) {
                         .display = sj("プリンタの準備ができていません  [ESC]:中止")});
   while (port.error == PortError::busy && !run.job.output_aborted) {
     if (PollKey(run.ed) == kEsc && ask_cancel_print(run)) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    run.ed.platform.keyboard->wait_for_input(50);
     port.error = PortError::none;
     printer_port_flush(port);
   }
@@ -148,7 +146,7 @@ void after_byte(PrintRun& run) {
     send_message(run.ed, {.spoken = sj("ｲﾁｼﾞ ﾃｲｼ"),
                           .display = sj("印刷  一時停止中  [SPACE]:再開 [ESC]:中止")});
     do {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      run.ed.platform.keyboard->wait_for_input(100);
       key = PollKey(run.ed);
     } while (key != ' ' && key != kEsc);
     if (key == ' ') show_print_progress(run, 0);
@@ -385,6 +383,9 @@ int print_job(PrintRun& run, int file_index) {
   const bool notetaker = s.notetaker_link;
   const bool pin = s.pin_display_link;
   if (job.serial_needed) s.notetaker_link = s.pin_display_link = false;
+  // A speech device that shares the printer port is silent while the port prints.
+  const int speech_device = s.speech_device;
+  if (job.speech_on_printer_port && !job.serial_needed) s.speech_device = 0;
   const int sides = s.print_sides;
   const bool both = job.embosser_page_commands && job.lines_per_page == 18 && sides == kSidesDouble;
   const PrinterModel model = printer_model(run.out);
@@ -415,6 +416,7 @@ int print_job(PrintRun& run, int file_index) {
   s.print_sides = sides;
   s.notetaker_link = notetaker;
   s.pin_display_link = pin;
+  s.speech_device = speech_device;
   PortError closed = printer_port_close(ed.printer, false);
   if (run.failure != PortError::none) closed = run.failure;
   if (closed != PortError::none) {

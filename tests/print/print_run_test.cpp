@@ -168,6 +168,20 @@ TEST(PrintRun, EscDuringTheJobAsksAndStops) {
   EXPECT_EQ(got.substr(got.size() - 3), "\r\n\x0C");  // the page is finished
 }
 
+TEST(PrintRun, SpacePausesAndSpaceResumes) {
+  Printing t;
+  build_document(t.ed, {"AB", "C"});
+  t.ed.settings.print_target = 1;
+  t.ed.settings.printer_model = 9;
+  t.ed.settings.print_port = 15;
+  type_keys(t, "\r\ry");
+  t.keyboard.bios_key(platform::scan::space, ' ', 0);
+  t.keyboard.bios_key(platform::scan::space, ' ', 1000);
+  EXPECT_EQ(start_printing(t.ed), 1);
+  EXPECT_EQ(t.printed(), "AB\r\nC\r\n\x0C");  // nothing lost over the pause
+  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+}
+
 TEST(PrintRun, APortThatFailsIsReportedAndTheDocumentStays) {
   struct Case {
     std::string target;
