@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -308,6 +309,24 @@ Program program_of(const benchmark::State& state) {
   return static_cast<Program>(state.range(0));
 }
 
+// This build's figures of each benchmark, kept for the programs that run after it: each of
+// their figures gets its ratio beside it, this build's over theirs.
+void compare_with_editor(benchmark::State& state) {
+  static std::map<int64_t, std::map<std::string, double>> editor_figures;
+  auto& mine = editor_figures[state.range(2)];
+  if (program_of(state) == Program::editor) {
+    for (const auto& [name, counter] : state.counters) mine[name] = counter.value;
+    return;
+  }
+  std::map<std::string, double> ratios;
+  for (const auto& [name, counter] : state.counters) {
+    const auto it = mine.find(name);
+    if (it != mine.end() && counter.value != 0)
+      ratios["tevo/this " + name] = it->second / counter.value;
+  }
+  for (const auto& [name, ratio] : ratios) state.counters[name] = ratio;
+}
+
 bool started(benchmark::State& state, const EditorOnPty& editor) {
   if (editor.ready()) return true;
   state.SkipWithError("the program did not start");
@@ -517,8 +536,12 @@ int main(int argc, char** argv) {
     if (!program_available(program)) continue;
     for (const Entry& e : entries) {
       if (program == Program::vim && !e.yardstick) continue;
-      RegisterBenchmark((std::string(e.name) + "/" + label).c_str(), e.run)
-          ->Args({static_cast<int>(program), e.arg})
+      RegisterBenchmark((std::string(e.name) + "/" + label).c_str(),
+                        [run = e.run](benchmark::State& state) {
+                          run(state);
+                          compare_with_editor(state);
+                        })
+          ->Args({static_cast<int>(program), e.arg, static_cast<int>(&e - entries)})
           ->UseManualTime()
           ->Iterations(e.iterations)
           ->Unit(benchmark::kMillisecond);
