@@ -9,6 +9,7 @@
 #include "print/print_job_state.h"
 #include "print/print_labels.h"
 #include "print/print_run.h"
+#include "serial/link_menu.h"
 #include "speech/speech.h"
 #include "ui/ask_number.h"
 #include "ui/labels.h"
@@ -189,8 +190,7 @@ void print_menu(Editor& ed) {
         continue;
       case '@':
       case kF1 + 8:
-        // The serial port's settings belong to the serial link's menu.
-        refuse(ed, {.spoken = sj("ﾏﾀﾞ ﾂｶｴﾏｾﾝ"), .display = sj("この機能はまだ使えません")});
+        rs_menu(ed);
         full = true;
         continue;
       case 'P':

@@ -73,6 +73,7 @@ TEST(PrintMenu, KeysChangeTheSettingsAndSpeakTheirNames) {
       {"M5\r", &OptionSettings::print_left_margin, 5},
       {"B12\r", &OptionSettings::print_copies, 12},
       {"L55\r", &OptionSettings::print_page_lines, 55},
+      {"@0", &OptionSettings::serial_speed_code, 0},  // the RS menu: port not used
   };
   for (const Case& c : cases) {
     Printing t;
