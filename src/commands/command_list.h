@@ -148,7 +148,7 @@
   X(130, InsertFile, BUILT) \
   X(131, WriteOut, BUILT) \
   X(132, FileDelete, BUILT) \
-  X(133, Catalog, PENDING) \
+  X(133, Catalog, BUILT) \
   X(134, InputModeToggle, BUILT) \
   X(135, KanaRomajiToggle, BUILT) \
   X(136, InputModeCycle, BUILT) \

@@ -47,16 +47,7 @@ bool check_data_file_header(Editor& ed, std::string_view line) {
 std::string format_data_file_header(const CatalogRecord& catalog, long page_count,
                                     int cells_per_line, int lines_per_page) {
   std::string line(512, ' ');
-  size_t at = kCatalogHeaderOffset;
-  for (int i = 0; i < kCatalogFields; ++i) {
-    const size_t width = static_cast<size_t>(kCatalogFieldWidths[static_cast<size_t>(i)]);
-    std::string_view value = catalog_field(catalog, i);
-    value = value.substr(0, value.find('\0'));
-    // A value never passes its field, and is never cut inside a character.
-    value = value.substr(0, fit_text(value, width));
-    line.replace(at, value.size(), value);
-    at += width;
-  }
+  write_catalog_fields(catalog, line);
   if (page_count < 0) page_count = 0;
   if (page_count > kMaxPageCount) page_count = kMaxPageCount;
   char numbers[16];
@@ -65,6 +56,21 @@ std::string format_data_file_header(const CatalogRecord& catalog, long page_coun
   line.replace(kPageCountAt, 8, numbers, 8);
   line += "\r\n";
   return line;
+}
+
+void write_catalog_fields(const CatalogRecord& catalog, std::string& line) {
+  size_t at = kCatalogHeaderOffset;
+  for (int i = 0; i < kCatalogFields; ++i) {
+    const size_t width = static_cast<size_t>(kCatalogFieldWidths[static_cast<size_t>(i)]);
+    std::string_view value = catalog_field(catalog, i);
+    value = value.substr(0, value.find('\0'));
+    // A value never passes its field, and is never cut inside a character.
+    value = value.substr(0, fit_text(value, width));
+    if (at + width > line.size()) line.resize(at + width, ' ');
+    line.replace(at, width, std::string(width, ' '));
+    line.replace(at, value.size(), value);
+    at += width;
+  }
 }
 
 void read_catalog_fields(std::string_view line, CatalogRecord& catalog) {

@@ -32,6 +32,9 @@ bool check_data_file_header(Editor& ed, std::string_view line);
 // The 514 bytes of a header.
 std::string format_data_file_header(const CatalogRecord& catalog, long page_count,
                                     int cells_per_line, int lines_per_page);
+// Puts the catalog values into a header line, field after field from byte 10, each
+// blank-filled to its width.
+void write_catalog_fields(const CatalogRecord& catalog, std::string& line);
 // The catalog fields of a header line, each its width's bytes as they stand (blanks kept).
 void read_catalog_fields(std::string_view line, CatalogRecord& catalog);
 
