@@ -79,7 +79,7 @@ TEST(FileMenu, EachKeyLeavesOrStaysAsItsEntrySays) {
       {"write-out abandoned: menu again", "w\x1b\x1b", false, 2},
       {"the print menu, left with ESC, leaves", "p\x1b", false, 2},
       {"the shell prompt, left with ESC, leaves", "e\x1b", false, 2},
-      {"catalog leaves", "m", false, 2},
+      {"the catalog form, left unchanged with ESC, leaves", "m\x1b\x1b", false, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,7 +119,7 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'W', 0xC3, 4, "書出ファイル名："},
       {'K', 0xC9, 5, kMenu},  // kana text: menu again
       {'X', 0xBB, 6, "行数変換 新行数 [22] ESC:中止"},
-      {'M', 0xD3, 7, left},
+      {'M', 0xD3, 7, "目録入力 [TAB]:目録複写"},
       {'E', 0xB2, 8, "TEVO A:/>"},
       {'P', 0xBE, 9, "印刷設定をしてください。"},
       {'Q', 0xC0, 10, "編集を終了しますか [Y/N]"},
