@@ -1,5 +1,7 @@
 #include "interchange/tvo_book.h"
 
+#include <algorithm>
+
 #include "files/body_line.h"
 #include "files/data_file_header.h"
 #include "interchange/book_layout.h"
@@ -57,7 +59,10 @@ std::string tvo_book_bytes(const PlainBook& book) {
   for (size_t p = 0; p < book.pages.size(); ++p) {
     const auto& page = book.pages[p];
     size_t n = page.size();
-    if (p + 1 < book.pages.size()) n = static_cast<size_t>(book.lines_per_page);
+    // A page is filled to its length, never cut: a longer one goes on over whole pages, so
+    // that the next page still starts a page.
+    const auto lines = static_cast<size_t>(book.lines_per_page);
+    if (p + 1 < book.pages.size()) n = std::max<size_t>(1, (n + lines - 1) / lines) * lines;
     if (n == 0) n = 1;
     for (size_t i = 0; i < n; ++i) out += body_line_bytes(i < page.size() ? page[i] : "");
   }

@@ -107,6 +107,18 @@ TEST(InterchangeRoundTrip, LongPagesGoOnOverTheNextPage) {
   EXPECT_EQ(r.book.pages[2], (std::vector<std::string>{"LINE 10", "LINE 11"}));
 }
 
+// A data file is never cut short: a page longer than the lines per page flows on.
+TEST(InterchangeRoundTrip, DataFileKeepsEveryLineOfAnOverlongPage) {
+  PlainBook book;
+  book.cells_per_line = 10;
+  book.lines_per_page = 5;
+  book.pages = {{"A", "B", "C", "D", "E", "F", "G"}, {"H"}};
+  const BookResult r = read_tvo_book(tvo_book_bytes(book));
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.book.pages, (std::vector<std::vector<std::string>>{
+                              {"A", "B", "C", "D", "E"}, {"F", "G", "", "", ""}, {"H"}}));
+}
+
 // Wrapping a long line cuts it where the editor's word wrap would, and drops no cell.
 TEST(InterchangeRoundTrip, LongLinesWrapAtWordsAndKeepEveryCell) {
   std::string words;
