@@ -29,8 +29,8 @@
   X(11, AutoScrollBack, BUILT) \
   X(12, DeleteLeft, BUILT) \
   X(13, DeleteChar, BUILT) \
-  X(14, ShortTextRegister, PENDING) \
-  X(15, ShortTextSelect, PENDING) \
+  X(14, ShortTextRegister, BUILT) \
+  X(15, ShortTextSelect, BUILT) \
   X(16, ShortTextKey, BUILT) \
   X(17, InsertToggle, BUILT) \
   X(18, NewLine, BUILT) \

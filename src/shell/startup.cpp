@@ -161,7 +161,7 @@ bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::
   send_message(ed, {.spoken = {"TEVO", "1.60a  ~ "}});
   SetKeyboardLayout(ed);
   announce_input_source(ed);
-  read_short_text_file(ed);
+  load_short_text_file(ed);
   second_command_line_pass(ed, args);
   // Until a document is loaded the user names or chooses one; giving up offers the set-up.
   if (!ed.shell.document_loaded && choose_and_load(ed) != 1) {

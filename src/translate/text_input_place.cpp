@@ -2,11 +2,11 @@
 // braille that the text input level asks for, read from the cells around the cursor.
 #include <string_view>
 
-#include "commands/command_table.h"
 #include "commands/handlers.h"
 #include "commands/text_unit_seam.h"
 #include "editor/editor.h"
 #include "editor/line_text.h"
+#include "editor/short_text_recall.h"
 #include "editor/typed_cell.h"
 #include "translate/text_input.h"
 #include "ui/braille_field.h"
@@ -257,8 +257,7 @@ void place_text_unit(Editor& ed, uint16_t value, int kind) {
   const auto cell = static_cast<BrailleCell>(value);
   TextInputState& t = ed.text_input;
   if (kind == unit_class::short_text) {
-    // Short texts are not built yet: the call says so.
-    command_not_available(ed);
+    short_text_by_cell(ed, value, true);
     return;
   }
   if (kind == unit_class::as_is) {

@@ -82,8 +82,8 @@ TEST(TextInputEndToEnd, TypedTextBecomesBraille) {
 namespace tevo::test {
 namespace {
 
-// F11 stands for NFER for the next unit only: that unit is a short-text call (not built yet,
-// so it writes nothing), the units after it are text again.
+// F11 stands for NFER for the next unit only: that unit is a short-text call (short text 1 is
+// empty here, so it writes nothing), the units after it are text again.
 TEST(TextInputEndToEnd, NferLatchedCallsOneShortText) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   EditorSandbox sandbox;

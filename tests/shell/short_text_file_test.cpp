@@ -7,8 +7,11 @@
 
 #include <string>
 
+#include "support/message_capture.h"
+#include "support/screen_dump.h"
 #include "support/test_editor.h"
 #include "temp_dir.h"
+#include "ui/messages.h"
 
 namespace tevo {
 namespace {
@@ -157,6 +160,55 @@ TEST(ShortTextFile, FailedWriteKeepsTheOldFileAndTheChangedTexts) {
   // No temp file is left behind.
   auto entries = std::filesystem::directory_iterator(dir.path);
   EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+TEST(ShortTextFile, ADamagedFileLoadsWhatItCanSaysWhatWasDroppedAndIsWrittenBackClean) {
+  test::TempDir dir;
+  dir.write("TEVO.TDF", key(0) + " GOOD\r\n" +                              // kept
+                            key(1) + "\r\n" +                               // short: an empty text
+                            "garbage line\r\n" +                            // no key: dropped
+                            key(2) + " " + std::string(40, 'L') + "\r\n" +  // long: cut
+                            key(3) +
+                            " A\x01"
+                            "B\xFF"
+                            "C\r\n" +                    // two bytes no cells
+                            "\r\n" +                     // an empty line says nothing
+                            "\x81\x40 full-width\r\n");  // no key: dropped
+  test::TestEditor t;
+  test::MessageCapture capture(t.ed);
+  t.ed.settings.short_text_file = dir.file("TEVO.TDF");
+  t.ed.short_texts.texts[5] = "KEPT";  // missing from the file: stays
+  ASSERT_TRUE(load_short_text_file(t.ed));
+  const auto& texts = t.ed.short_texts.texts;
+  EXPECT_EQ(texts[0], "GOOD");
+  EXPECT_EQ(texts[1], "");
+  EXPECT_EQ(texts[2], std::string(32, 'L'));
+  EXPECT_EQ(texts[3], "A B C");
+  EXPECT_EQ(texts[5], "KEPT");
+  const std::string shown = test::screen_row(t.screen, message_row(t.ed));
+  EXPECT_NE(shown.find("読めない行2 長すぎる短文1 点字でない文字2"), std::string::npos) << shown;
+  EXPECT_EQ(t.speaker.beeps(), 3);
+  EXPECT_FALSE(t.ed.short_texts.changed);  // reading alone writes nothing
+
+  // The next write (after a registration) gives a clean file of all 48 texts.
+  t.ed.short_texts.changed = true;
+  ASSERT_TRUE(write_short_text_file(t.ed));
+  EXPECT_EQ(dir.read("TEVO.TDF"), expected_file(t.ed.short_texts));
+  test::TestEditor again;
+  test::MessageCapture quiet(again.ed);
+  again.ed.settings.short_text_file = dir.file("TEVO.TDF");
+  ShortTextDamage damage;
+  load_short_text_file(again.ed);
+  read_short_text_file(again.ed, &damage);
+  EXPECT_FALSE(damage.any());
+  EXPECT_EQ(again.ed.short_texts.texts, texts);
+  EXPECT_EQ(again.speaker.beeps(), 0);
 }
 
 }  // namespace

@@ -207,17 +207,18 @@ TEST(TextInput, TheInputMethodsTextIsTypedAsKana) {
 namespace tevo {
 namespace {
 
-// NFER held while a unit is typed makes it a short-text call, which is not built yet: it says
-// so and writes nothing.
+// NFER held while a unit is typed makes it a short-text call: ｱ (the cell A) types short text
+// 1, in place of the unit; the unit after NFER is released is text again.
 TEST(TextInput, NferHeldMakesAShortTextCall) {
   TextInputEditor te(kKana, 2);
+  te.t.ed.short_texts.texts[1] = "XY";
   te.t.keyboard.press(platform::scan::nfer, 10);
   te.type(sj("ｱ"));
   te.t.keyboard.release(platform::scan::nfer, 20);
   te.type(sj("ｲ"));
   te.run();
-  EXPECT_EQ(te.line(), "B");
-  EXPECT_EQ(te.beeps(), 3);
+  EXPECT_EQ(te.line(), "XYB");
+  EXPECT_EQ(te.beeps(), 0);
 }
 
 // What fits no rule sounds the error signal and leaves the line as it was.
