@@ -47,10 +47,10 @@ int entry_row(int index) {
 
 std::string glyphs(std::string_view cells, bool reversed) {
   std::string out;
-  for (const char c : cells) {
-    const std::string glyph = {static_cast<char>(platform::kGlyphLead),
-                               static_cast<char>(platform::glyph_trail(static_cast<uint8_t>(c)))};
-    out = reversed ? glyph + out : out + glyph;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const char c = reversed ? cells[cells.size() - 1 - i] : cells[i];
+    out += static_cast<char>(platform::kGlyphLead);
+    out += static_cast<char>(platform::glyph_trail(static_cast<uint8_t>(c)));
   }
   return out;
 }
