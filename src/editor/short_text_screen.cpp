@@ -12,9 +12,10 @@
 #include "platform/dos_path.h"
 #include "shell/short_text_file.h"
 #include "speech/read_aloud.h"
+#include "translate/kana_to_braille.h"
+#include "ui/braille_field.h"
 #include "ui/colours.h"
 #include "ui/kana_key_table.h"
-#include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/prompt_keys.h"
@@ -108,29 +109,20 @@ void speak_entry(Editor& ed, int index, std::string_view cells) {
   ed.settings.read_mode = mode;
 }
 
-// The cells of a Braille ASCII text typed in a field: letters upper case, anything that is no
-// cell a blank, the blanks at the end dropped.
-std::string field_cells(std::string text) {
-  for (char& c : text) {
-    auto b = static_cast<unsigned char>(c);
-    if (b >= 0x60 && b <= 0x7E) b = static_cast<unsigned char>(b - 0x20);
-    c = (b >= 0x20 && b <= 0x5F) ? static_cast<char>(b) : ' ';
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// Edits one entry in place on its row; answers the key that ended the edit.
+// Edits one entry in the braille field on its row; answers the key that ended the edit.
 uint8_t edit_entry(Editor& ed, std::string& buffer, int index) {
-  std::string text = buffer;
-  text.resize(kShortTextCells, ' ');
+  if (ed.settings.notetaker_link) {
+    // The notetaker shows which entry is being edited before its cells.
+    const std::string label = sj("ﾀﾝ ") + static_cast<char>(kShortTextFirstKey + index) + "  ";
+    ed.field.link_field_prefix = kana_to_braille(label);
+  }
   auto& screen = *ed.platform.screen;
   screen.cursor_row = entry_row(index);
   screen.cursor_column = kFieldColumn - 1;
   ed.prompt.tab_ends_field = true;
-  const uint8_t key = LineInput(ed, text, false, 1);
+  const uint8_t key = EditBrailleField(ed, buffer, static_cast<int>(kShortTextCells), true);
   ed.prompt.tab_ends_field = false;
-  buffer = field_cells(text);
+  ed.field.link_field_prefix.clear();
   return key;
 }
 

@@ -86,7 +86,11 @@ TEST(ShortTextEndToEnd, ModeMenuWordWrapShowsAndARegisteredTextSurvivesARestart)
 
     s.send_keys({"S-F8"});
     ASSERT_TRUE(s.wait_for_text("<<短文登録>>")) << s.capture();
-    s.send_text("ab", 50);
+    // The chords of A (dot 1) and B (dots 1 and 2) in the braille field.
+    s.send_text("f");
+    ASSERT_TRUE(shows_cells(s, "A")) << s.capture();
+    s.send_text("fd");
+    ASSERT_TRUE(shows_cells(s, "AB")) << s.capture();
     s.send_keys({"Enter", "Escape"}, 200);
     ASSERT_TRUE(s.wait_until([&](const std::string&) {
       std::ifstream in(sandbox.home() + "/TEVO.TDF", std::ios::binary);

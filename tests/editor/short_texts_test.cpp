@@ -7,6 +7,7 @@
 #include "editor/short_text_recall.h"
 #include "editor/short_text_screen.h"
 #include "platform/cp932.h"
+#include "platform/keyboard.h"
 #include "support/file_test_support.h"
 #include "support/message_capture.h"
 #include "ui/key_definitions.h"
@@ -19,6 +20,9 @@ namespace {
 std::string utf8(const std::string& cp932) {
   return cp932_to_utf8(cp932).value_or("?");
 }
+
+namespace sc = platform::scan;
+constexpr uint8_t kF = 0x20, kD = 0x1F;  // dots 1 and 2 of the six keys
 
 std::string key(int entry) {
   return std::string(1, static_cast<char>(0xB0 + entry));
@@ -193,41 +197,49 @@ TEST(ShortTextSelect, AKeyOrTheCursorAndReturnRecallsInInsertAndOverwriteMode) {
 TEST(ShortTextRegister, ReturnOrAnArrowStoresEscKeepsAndLeavingWritesTheFile) {
   ShortTextEditor t;
   t.ed.short_texts.texts[1] = "OLD";
-  // Entry 0 typed and stored by RETURN; Up to the 48th entry, typed, stored by Down; back on
-  // entry 0, Down to entry 1, typed over and left with ESC.
-  type_keys(t,
-            "ab\r\x1e"
-            "zz\x1f\x1f"
-            "new\x1b");
+  // Entry 0 typed in the braille field and stored by RETURN; Up to the 48th entry, typed,
+  // stored by Down; Down again from entry 0 to entry 1, typed over and left with ESC.
+  t.keyboard.chord({kF}, 40).chord({kF, kD}, 40).tap(sc::ret, 40).tap(sc::up, 40);
+  t.keyboard.chord({kF, kD}, 40).tap(sc::down, 40).tap(sc::down, 40);
+  t.keyboard.chord({kF}, 40).tap(sc::esc, 40);
   ShortTextRegister(t.ed);
-  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
+  EXPECT_LE(t.keyboard.pending_steps(), 1u);  // at most the release of the last key
   EXPECT_EQ(t.ed.short_texts.texts[0], "AB");
-  EXPECT_EQ(t.ed.short_texts.texts[47], "ZZ");
+  EXPECT_EQ(t.ed.short_texts.texts[47], "B");
   EXPECT_EQ(t.ed.short_texts.texts[1], "OLD");
   EXPECT_EQ(t.ed.short_texts.register_index, 1);
   const std::string file = t.dos.file("TEVO.TDF");
   EXPECT_NE(file.find(key(0) + " AB\r\n"), std::string::npos);
   EXPECT_NE(file.find(key(1) + " OLD\r\n"), std::string::npos);
-  EXPECT_NE(file.find(key(47) + " ZZ\r\n"), std::string::npos);
+  EXPECT_NE(file.find(key(47) + " B\r\n"), std::string::npos);
   EXPECT_FALSE(t.ed.short_texts.changed);
 
   // Nothing changed: nothing written.
   ShortTextEditor u;
-  type_keys(u, "\x1b");
+  u.keyboard.tap(sc::esc, 40);
   ShortTextRegister(u.ed);
   EXPECT_EQ(u.dos.file("TEVO.TDF"), "<missing>");
+}
+
+TEST(ShortTextRegister, AFullEntryTakesNoMoreCells) {
+  ShortTextEditor t;
+  t.ed.short_texts.texts[0] = std::string(32, 'A');
+  t.keyboard.chord({kF, kD}, 40).tap(sc::ret, 40).tap(sc::esc, 40);
+  ShortTextRegister(t.ed);
+  EXPECT_EQ(t.ed.short_texts.texts[0], std::string(32, 'A'));
+  EXPECT_FALSE(t.ed.short_texts.changed);
 }
 
 TEST(ShortTextRegister, TabWritesTheChangedTextsBeforeAnotherFileIsRead) {
   ShortTextEditor t;
   t.dos.put_file("OTHER.TDF", key(0) + " OT\r\n");
   // Entry 0 typed and stored, then TAB to the file OTHER, then ESC.
-  type_keys(t, "ab\r\t");
+  t.keyboard.chord({kF}, 40).tap(sc::ret, 40).tap(sc::tab, 40);
   t.keyboard.console_text("OTHER\r", 1000);
-  type_keys(t, "\x1b");
+  t.keyboard.tap(sc::esc, 1000);
   ShortTextRegister(t.ed);
-  EXPECT_EQ(t.keyboard.pending_steps(), 0u);
-  EXPECT_NE(t.dos.file("TEVO.TDF").find(key(0) + " AB\r\n"), std::string::npos);
+  EXPECT_LE(t.keyboard.pending_steps(), 1u);  // at most the release of the last key
+  EXPECT_NE(t.dos.file("TEVO.TDF").find(key(0) + " A\r\n"), std::string::npos);
   EXPECT_EQ(t.ed.short_texts.texts[0], "OT");
   EXPECT_NE(t.ed.settings.short_text_file.find("OTHER.TDF"), std::string::npos);
 }
