@@ -82,12 +82,14 @@ void TabStopToggle(Editor& ed) {
   if (column < 1 || column > kTabColumns) return;
   auto& stop = ed.settings.tab_stops[static_cast<size_t>(column)];
   stop = stop ? 0 : 1;
-  send_message(ed,
-               {.display = format_text(sj("タブ%s").c_str(), sj(stop ? "設定" : "解除").c_str()),
-                .hold = true});
   speak_position(ed, 0);
   const std::string spoken = format_text(sj("ﾀﾌﾞ %s").c_str(), sj(stop ? "ｾｯﾃｲ" : "ｶｲｼﾞｮ").c_str());
-  send_message(ed, {.spoken = spoken, .plain = spoken, .quiet_inside = true});
+  send_message(ed,
+               {.spoken = spoken,
+                .plain = spoken,
+                .display = format_text(sj("タブ%s").c_str(), sj(stop ? "設定" : "解除").c_str()),
+                .hold = true,
+                .quiet_inside = true});
   if (!ed.screen.tab_ruler_shown) {
     show_tab_ruler(ed);
     ed.platform.clock->sleep_ms(kRulerShownMs);

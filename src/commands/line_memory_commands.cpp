@@ -50,6 +50,7 @@ void LineMemoryRecall(Editor& ed) {
       return;
     case Recall::on_page_line:
       send_message(ed, {.spoken = sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ"),
+                        .plain = sj("ﾍﾟｰｼﾞｷﾞｮｳ ﾃﾞ ﾖﾋﾞﾀﾞｼ ﾃﾞｷﾏｾﾝ"),
                         .display = sj("頁行での呼び出しはできません"),
                         .hold = true,
                         .quiet_inside = true});
@@ -62,6 +63,7 @@ void LineMemoryRecall(Editor& ed) {
 void LineMemoryClear(Editor& ed) {
   if (ed.doc.deleted_count == 0) {
     send_message(ed, {.spoken = sj("ｷｵｸ ｷﾞｮｰｶﾞ ｱﾘﾏｾﾝ"),
+                      .plain = sj("ｷｵｸ ｷﾞｮｳｶﾞ ｱﾘﾏｾﾝ"),
                       .display = sj("記憶行データがありません"),
                       .hold = true,
                       .quiet_inside = true});

@@ -80,6 +80,7 @@ void LineCountConversion(Editor& ed) {
     const int answer = ask_question(
         ed,
         {.spoken = format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n),
+         .plain = format_text(sj("ｷﾞｮｳｽｳ %d ｶﾗ %d ﾆ ﾍﾝｶﾝ YN").c_str(), current, n),
          .display = format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n)},
         2);
     if (answer == -1) break;

@@ -93,7 +93,7 @@ void SearchSetFromWord(Editor& ed) {
     return;
   }
   ed.search.search_string = cells;
-  send_message(ed, {.spoken = sj("ｹﾝｻｸ"), .display = sj("検索文字列：")});
+  send_message(ed, {.spoken = sj("ｹﾝｻｸ"), .plain = sj("ｹﾝｻｸ"), .display = sj("検索文字列：")});
   if (ed.settings.notetaker_link) {
     SerialLink link = serial_link(ed);
     send_display_line(link, cells);
@@ -213,15 +213,18 @@ void InsertCopyString(Editor& ed) {
 
 void CopyStringPrompt(Editor& ed) {
   beep_if_asked(ed);
-  send_message(ed, {.spoken = sj("ﾌｸｼｬ*ｾﾝﾀｸ"), .display = sj("複写文字列：")});
+  send_message(
+      ed, {.spoken = sj("ﾌｸｼｬ*ｾﾝﾀｸ"), .plain = sj("ﾌｸｼｬ ｾﾝﾀｸ"), .display = sj("複写文字列：")});
   if (edit_search_field(ed, SearchField::copy) == 0x0D) InsertCopyString(ed);
   double_beep_if_asked(ed);
 }
 
 void CheckText(Editor& ed) {
   save_position(ed);
-  send_message(ed,
-               {.spoken = sj("ﾁｪｯｸﾁｭｰ"), .display = sj("チェック中"), .beep = Beep::once_if_asked});
+  send_message(ed, {.spoken = sj("ﾁｪｯｸﾁｭｰ"),
+                    .plain = sj("ﾁｪｯｸﾁｭｳ"),
+                    .display = sj("チェック中"),
+                    .beep = Beep::once_if_asked});
   switch (check_text(ed)) {
     case CheckEnd::stopped:
       send_message(ed, {.spoken = sj("ﾁｪ'ｯｸ ﾁｭ'ｰｼ")});

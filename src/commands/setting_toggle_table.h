@@ -78,7 +78,8 @@ inline constexpr std::array<SettingToggleLine, 20> kSettingToggles = {{
      toggle_forms::kOnOffPlain("ﾌﾞｻﾞｰ %s"), toggle_forms::kDoDont("ブザーを鳴らしま%s"),
      ToggleRedraw::none},
     {SettingToggle::braille_font, [](Editor& ed) -> bool& { return ed.settings.braille_font; },
-     nullptr, ToggleBeep::once_or_twice, {}, {}, {}, ToggleRedraw::glyphs},
+     nullptr, ToggleBeep::once_or_twice, toggle_forms::kOnOffSpoken("ﾃﾝｼﾞ ﾌｫ'ﾝﾄ %s"),
+     toggle_forms::kOnOffPlain("ﾃﾝｼﾞ ﾌｫﾝﾄ %s"), {}, ToggleRedraw::glyphs},
     {SettingToggle::make_backup, [](Editor& ed) -> bool& { return ed.settings.make_backup; },
      nullptr, ToggleBeep::once_or_twice, {"ﾊﾞｯｸｱ'ｯﾌﾟｦ ﾂｸﾘﾏ%s", "'ｽ", "ｾ'ﾝ"},
      {"ﾊﾞｯｸｱｯﾌﾟｦ ﾂｸﾘﾏ%s", "ｽ", "ｾﾝ"}, toggle_forms::kDoDont("バックアップファイルを作りま%s"),
@@ -122,12 +123,15 @@ inline constexpr std::array<SettingToggleLine, 20> kSettingToggles = {{
     {SettingToggle::cursor_row_underline,
      [](Editor& ed) -> bool& { return ed.settings.cursor_row_underline; },
      [](Editor& ed) -> bool& { return ed.settings.saved_cursor_row_underline; }, ToggleBeep::none,
-     {}, {}, {}, ToggleRedraw::current_line},
+     toggle_forms::kOnOffSpoken("ｶｰｿﾙｷﾞｮｰ ｱﾝﾀﾞｰﾗ'ｲﾝ %s"),
+     toggle_forms::kOnOffPlain("ｶｰｿﾙｷﾞｮｰ ｱﾝﾀﾞｰﾗｲﾝ %s"), {}, ToggleRedraw::current_line},
     {SettingToggle::typed_feedback_beep,
      [](Editor& ed) -> bool& { return ed.settings.typed_feedback_beep; }, nullptr,
-     ToggleBeep::none, {}, {}, {}, ToggleRedraw::none},
+     ToggleBeep::none, toggle_forms::kOnOffSpoken("ﾆｭｰﾘｮｸ ﾌﾞ'ｻﾞｰ %s"),
+     toggle_forms::kOnOffPlain("ﾆｭｰﾘｮｸ ﾌﾞｻﾞｰ %s"), {}, ToggleRedraw::none},
     {SettingToggle::graphic_guide, [](Editor& ed) -> bool& { return ed.settings.graphic_guide; },
-     nullptr, ToggleBeep::none, {}, {}, {}, ToggleRedraw::graphic_guide},
+     nullptr, ToggleBeep::none, toggle_forms::kOnOffSpoken("ｸﾞﾗﾌｨｯｸ ｶﾞ'ｲﾄﾞ %s"),
+     toggle_forms::kOnOffPlain("ｸﾞﾗﾌｨｯｸ ｶﾞｲﾄﾞ %s"), {}, ToggleRedraw::graphic_guide},
 }};
 // clang-format on
 

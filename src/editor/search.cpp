@@ -112,7 +112,9 @@ bool replace_one(Editor& ed, unsigned long& count, bool confirm) {
     if (ed.settings.notetaker_link) link_show_current_line(ed, true);
     read_line(ed, line_cells(ed.doc.current_line));
     ReadWord(ed);
-    send_message(ed, {.spoken = sj("ﾁｶﾝ ｼﾏ*ｽｶ? YN"), .display = sj("置換しますか ? [Y/N] ")});
+    send_message(ed, {.spoken = sj("ﾁｶﾝ ｼﾏ*ｽｶ? YN"),
+                      .plain = sj("ﾁｶﾝ ｼﾏｽｶ? YN"),
+                      .display = sj("置換しますか ? [Y/N] ")});
   }
   for (bool asking = true; asking;) {
     uint8_t key = 'Y';

@@ -90,8 +90,10 @@ uint8_t edit_search_field(Editor& ed, SearchField kind) {
 uint8_t search_prompt(Editor& ed, SearchField kind) {
   if (ink_print_view(ed.settings)) return field_end::escape;
   const char* label = kind == SearchField::search ? "検索" : "置換";
-  send_message(ed, {.spoken = format_text(sj("%sﾓｼﾞ").c_str(),
-                                          sj(kSearchLabels[static_cast<size_t>(kind)]).c_str()),
+  const std::string spoken =
+      format_text(sj("%sﾓｼﾞ").c_str(), sj(kSearchLabels[static_cast<size_t>(kind)]).c_str());
+  send_message(ed, {.spoken = spoken,
+                    .plain = without_marks(spoken),
                     .display = format_text(sj("%s文字列：").c_str(), sj(label).c_str())});
   if (edit_search_field(ed, kind) == field_end::escape) return field_end::escape;
   ed.loop.guide_refresh = false;

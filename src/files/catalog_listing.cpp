@@ -24,6 +24,7 @@ namespace {
 int ask_listing_mode(Editor& ed) {
   send_message(ed,
                {.spoken = sj("1 DIR 2: DIRﾄ ｼｮﾒｲ 3 ﾓｸﾛｸ 4 DIR ｽﾍﾞﾃ 5 DIRﾄ ｼｮﾒｲｽﾍﾞﾃ 6 ﾓｸﾛｸｽﾍﾞﾃ"),
+                .plain = sj("1 DIR 2 DIR ｼｮﾒｲ 3 ﾓｸﾛｸ 4 DIR ｽﾍﾞﾃ 5 DIR ｼｮﾒｲ ｽﾍﾞﾃ 6 ﾓｸﾛｸ ｽﾍﾞﾃ ?"),
                 .display = sj("1:DIR 2:DIR+書名 3:目録 4:ALL DIR 5:ALL DIR+書名 6:ALL 目録 ? ")});
   for (;;) {
     const uint8_t c = ReadFreshChar(ed);

@@ -57,7 +57,7 @@ int critical_error_handler(Editor& ed, int code, uint16_t device_word) {
   if (ed.files.quiet_errors) return kIgnore;
   const int row = error_row(ed);
   if (device_word & kNotADisk) {
-    send_message(ed, {.spoken = sj("ﾃﾞﾊﾞｲｽ ｴ'ﾗｰ")});
+    send_message(ed, {.spoken = sj("ﾃﾞﾊﾞｲｽ ｴ'ﾗｰ"), .plain = sj("ﾃﾞﾊﾞｲｽ ｴﾗｰ")});
     write_dos(ed, format_text(sj("\a\x1b[%02d;1H\x1b[Kデバイスエラー $").c_str(), row));
   } else {
     code = kind_of(code);
@@ -69,10 +69,11 @@ int critical_error_handler(Editor& ed, int code, uint16_t device_word) {
     }
     write_dos(ed, format_text("\x1b[%02d;1H\x1b[K$", row));
     write_dos(ed, device_error_display(ed, code) + "$");
-    send_message(ed, {.spoken = device_error_spoken(ed, code)});
+    const std::string spoken = device_error_spoken(ed, code);
+    send_message(ed, {.spoken = spoken, .plain = without_marks(spoken)});
   }
   write_dos(ed, sj("\a (1:再試行 2:中止) $"));
-  send_message(ed, {.spoken = sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ")});
+  send_message(ed, {.spoken = sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ"), .plain = sj("1 ｻｲｼｺｳ 2 ﾁｭｳｼ")});
   uint8_t answer = 0;
   while (answer != '1' && answer != '2') {
     FlushKeys(ed);

@@ -52,14 +52,6 @@ void probe(Editor& ed, int drive, int mode, const std::string& directory) {
   removal.done = true;
 }
 
-std::string without_marks(std::string_view spoken) {
-  std::string out;
-  for (const char c : spoken) {
-    if (c != '\'' && c != '~' && c != '*') out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 int check_drive_ready(Editor& ed, int drive, int mode, std::string_view directory) {
@@ -68,6 +60,7 @@ int check_drive_ready(Editor& ed, int drive, int mode, std::string_view director
   f.drive_letter_text = std::string(1, letter);
   if (drive < 0 || drive >= ed.shell.drive_count) {
     report(ed, {.spoken = {f.drive_letter_text, sj(" ﾄﾞﾗ'ｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾ*ﾝ")},
+                .plain = f.drive_letter_text + sj(" ﾄﾞﾗｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾﾝ"),
                 .display = format_text(sj("[%s:]ドライブが接続されていません").c_str(),
                                        f.drive_letter_text.c_str()),
                 .beep = Beep::error});

@@ -128,6 +128,7 @@ void print_menu(Editor& ed) {
     send_message(
         ed,
         {.spoken = sj("ｲﾝｻﾂ ﾒﾆｭｰ "),
+         .plain = sj("ｲﾝｻﾂ ﾒﾆｭｰ P ｶｲｼ ESC ﾁｭｳｼ"),
          .display = sj("印刷設定をしてください。よければ [P]or[ﾘﾀｰﾝ] で印刷開始、中止は[ESC] ? ")});
     const uint8_t key = ReadMenuKey(ed);
     int* changed = nullptr;

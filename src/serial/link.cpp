@@ -51,6 +51,7 @@ bool take_stop_key(Editor& ed) {
 bool ask_stop_output(Editor& ed) {
   const int answer = ask_question(ed,
                                   {.spoken = sj("RSﾆｰｻ'ﾝﾆｰC ｼｭﾂﾘｮｸｦ ﾁｭｰｼ ｼﾏ*ｽｶ YN"),
+                                   .plain = sj("RS232C ｼｭﾂﾘｮｸ ﾁｭｳｼ? YN"),
                                    .display = sj("RS232C 出力を中止しますか")},
                                   1);
   if (answer == 1) return true;
@@ -159,7 +160,9 @@ int serial_open(Editor& ed) {
 
 int serial_error_prompt(Editor& ed, bool question) {
   PromptGuard guard(ed);
-  send_message(ed, {.spoken = sj("RS232C ｴ'ﾗｰ ｾｯﾃｲｦ ﾐ'ｼﾖｳﾆ ｼﾏｽ") + sj(question ? "*ｶ? YN" : " Y"),
+  const std::string spoken = sj("RS232C ｴ'ﾗｰ ｾｯﾃｲｦ ﾐ'ｼﾖｳﾆ ｼﾏｽ") + sj(question ? "*ｶ? YN" : " Y");
+  send_message(ed, {.spoken = spoken,
+                    .plain = without_marks(spoken),
                     .display = sj("RS232Cエラー RS232C の設定を未使用にします") +
                                sj(question ? "か？ [Y/N]" : " [Y]"),
                     .beep = Beep::error});

@@ -20,6 +20,7 @@ constexpr uint8_t kMenuKey = 0xE0;  // a programmed f1..f10 sends E0h + its inde
 
 void refuse_port_not_used(Editor& ed) {
   refuse(ed, {.spoken = sj("RSﾆｰｻ'ﾝﾆｰC ﾉ ｾｯﾃｰｶﾞ ﾐ'ｼﾖｳﾆ ﾅｯﾃｲﾏｽ ｼｭ'ﾂﾘｮｸ ﾃﾞ'ｷﾏｾﾝ"),
+              .plain = sj("RS232C ﾐｼﾖｳ ｼｭﾂﾘｮｸ ﾃﾞｷﾏｾﾝ"),
               .display = sj("RS232C の設定が未使用になっているので出力できません")});
 }
 
@@ -57,8 +58,10 @@ void link_toggle(Editor& ed) {
   if (!s.pin_display_link) link_stop(ed);
   s.notetaker_link = !s.notetaker_link;
   const bool on = s.notetaker_link;
-  send_message(ed, {.spoken = format_text(sj("ﾋﾟﾝ ﾃﾞｨｽﾌﾟﾚｰ ｺﾏ'ﾝﾄﾞｦ ｵｸﾘﾏ%s").c_str(),
-                                          sj(on ? "'ｽ" : "ｾ'ﾝ").c_str()),
+  const std::string spoken =
+      format_text(sj("ﾋﾟﾝ ﾃﾞｨｽﾌﾟﾚｰ ｺﾏ'ﾝﾄﾞｦ ｵｸﾘﾏ%s").c_str(), sj(on ? "'ｽ" : "ｾ'ﾝ").c_str());
+  send_message(ed, {.spoken = spoken,
+                    .plain = without_marks(spoken),
                     .display = format_text(sj("Pin Display コマンドを送りま%s").c_str(),
                                            sj(on ? "す" : "せん").c_str()),
                     .beep = on ? Beep::once_if_asked : Beep::twice_if_asked});

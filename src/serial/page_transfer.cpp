@@ -30,6 +30,7 @@ bool next_block(Editor& ed, SerialLink& link) {
   beep_once(ed);
   const int answer = ask_question(ed,
                                   {.spoken = sj("ｿｰｼﾝﾏﾁ ﾖ'ﾐ ｵﾜ'ﾚﾊﾞ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞ'ｻｲ"),
+                                   .plain = sj("ｿｳｼﾝﾏﾁ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞｻｲ"),
                                    .display = sj("送信待ち。読み終れば、ﾘﾀｰﾝｷｰを押してください。")},
                                   3);
   if (answer == -1) return false;
@@ -46,6 +47,7 @@ bool link_output(Editor& ed) {
   Settings& s = ed.settings;
   if (s.serial_speed_code == 0 || ed.link.port == nullptr) {
     refuse(ed, {.spoken = sj("RSﾆｰｻ'ﾝﾆｰC ﾉ ｾｯﾃｰｶﾞ ﾐ'ｼﾖｳﾆ ﾅｯﾃｲﾏｽ ｼｭ'ﾂﾘｮｸ ﾃﾞ'ｷﾏｾﾝ"),
+                .plain = sj("RS232C ﾐｼﾖｳ ｼｭﾂﾘｮｸ ﾃﾞｷﾏｾﾝ"),
                 .display = sj("RS232C の設定が未使用になっているので出力できません")});
     return false;
   }
@@ -100,6 +102,7 @@ bool link_output(Editor& ed) {
   if (to_notetaker && s.serial_speed_code != 0) {
     beep_once(ed);
     report(ed, {.spoken = sj("ｿｰｼﾝ ｼｭｰﾘｮｰ ﾅﾆｶ ｷｰｦ ｵｾﾊﾞ ﾌﾞﾚｰﾙﾉｰﾄｦ ｼﾖｳｽﾙ ｼﾞｮｰﾀｲﾆ ﾓﾄﾞﾘﾏｽ"),
+                .plain = sj("ｿｳｼﾝ ｼｭｳﾘｮｳ ｷｰｦ ｵｾﾊﾞ ﾓﾄﾞﾘﾏｽ"),
                 .display = sj("送信終了。キーを押せば、ブレールノートを使用する状態に戻ります。")});
     s.notetaker_link = true;
     link_start(link);

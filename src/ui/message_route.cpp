@@ -56,6 +56,14 @@ void send_voice(Editor& ed, const Message& m) {
 
 }  // namespace
 
+std::string without_marks(std::string_view spoken) {
+  std::string out;
+  for (const char c : spoken) {
+    if (c != '\'' && c != '~' && c != '*') out += c;
+  }
+  return out;
+}
+
 void send_message(Editor& ed, const Message& message) {
   send_voice(ed, message);
   if (!message.display.empty()) show_message(ed, message.display);

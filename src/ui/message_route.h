@@ -49,6 +49,9 @@ struct Message {
   bool quiet_inside = false;
 };
 
+// The plain form of a spoken text: the same kana without the pronunciation marks.
+std::string without_marks(std::string_view spoken);
+
 // The one route of every message: the beep, then the spoken form to the speech output, the
 // plain form to the link output, the display form to the message line.
 void send_message(Editor& ed, const Message& message);

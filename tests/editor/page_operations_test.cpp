@@ -123,7 +123,7 @@ TEST(PageLines, ThePageCommandsSayWhatHappenedAndAskFirst) {
        LineMemoryRecall,
        "",
        {sj("ﾍﾟｰｼﾞ'ｷﾞｮｰ ﾃﾞ ﾖﾋﾞﾀﾞｼﾜ ﾃﾞｷﾏｾ*ﾝ")},
-       {},
+       {sj("ﾍﾟｰｼﾞｷﾞｮｳ ﾃﾞ ﾖﾋﾞﾀﾞｼ ﾃﾞｷﾏｾﾝ")},
        "頁行での呼び出しはできません",
        0},
       {"lines recalled",

@@ -48,7 +48,7 @@ TEST(FileMessageForms, ANameIsSpokenApartAndShownWithItsSentence) {
          check_drive_ready(t.ed, 3, kCheckRead);
        },
        {"D", sj(" ﾄﾞﾗ'ｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾ*ﾝ")},
-       {},
+       {"D" + sj(" ﾄﾞﾗｲﾌﾞｶﾞ ｾﾂｿﾞｸｻﾚﾃﾏｾﾝ")},
        3},
       {"a marked entry of the selector",
        [](FilerFixture& t) {
