@@ -144,7 +144,7 @@
   X(126, ContentsTool, BUILT) \
   X(127, SiblingTool, BUILT) \
   X(128, Save, BUILT) \
-  X(129, KanaWriteOut, PENDING) \
+  X(129, KanaWriteOut, BUILT) \
   X(130, InsertFile, BUILT) \
   X(131, WriteOut, BUILT) \
   X(132, FileDelete, BUILT) \
