@@ -117,7 +117,7 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'O', 0xD7, 2, "編集ファイル名："},
       {'R', 0xBD, 3, "差込ファイル名："},
       {'W', 0xC3, 4, "書出ファイル名："},
-      {'K', 0xC9, 5, kMenu},  // kana text: menu again
+      {'K', 0xC9, 5, "かなファイル名："},
       {'X', 0xBB, 6, "行数変換 新行数 [22] ESC:中止"},
       {'M', 0xD3, 7, "目録入力 [TAB]:目録複写"},
       {'E', 0xB2, 8, "TEVO A:/>"},
