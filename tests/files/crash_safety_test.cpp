@@ -103,12 +103,15 @@ std::vector<std::string> leftovers(const FileEditor& t) {
   return out;
 }
 
-// Whether opening the book will offer a version: a whole temp file as new as the book.
+// Whether opening the book will offer a version: a whole temp file as new as the book and
+// other than it. The versions repeat every 26 rounds, so a killed save's temp file may hold the
+// very bytes the book holds: that is no other version, and it is removed, not offered.
 bool offers_version(const FileEditor& t) {
   const auto book_time = std::filesystem::last_write_time(t.dos.host("book.tvo"));
+  const std::string book = t.dos.file("book.tvo");
   for (const auto& name : leftovers(t)) {
     const std::string bytes = t.dos.file(name);
-    if (!bytes.empty() && bytes.back() == '\x1A' &&
+    if (!bytes.empty() && bytes.back() == '\x1A' && bytes != book &&
         std::filesystem::last_write_time(t.dos.host(name)) >= book_time) {
       return true;
     }
@@ -152,10 +155,14 @@ TEST(CrashSafety, TheNextOpenOffersAWholeTempFileAndRemovesPartialOnes) {
     killer.kill_save_of(t, round);
     bool offered = false;
     const auto book_time = std::filesystem::last_write_time(t.dos.host("book.tvo"));
+    const std::string book = t.dos.file("book.tvo");
     for (const auto& name : leftovers(t)) {
       if (t.dos.file(name) == version_bytes(round)) {
         ++whole;
-        offered |= std::filesystem::last_write_time(t.dos.host(name)) >= book_time;
+        // A whole temp file that holds the book's own bytes (round 26 repeats version 0, kept
+        // by a book no earlier round replaced) is no other version: it goes unasked.
+        offered |= version_bytes(round) != book &&
+                   std::filesystem::last_write_time(t.dos.host(name)) >= book_time;
       } else {
         ++partial;
       }
@@ -171,6 +178,7 @@ TEST(CrashSafety, TheNextOpenOffersAWholeTempFileAndRemovesPartialOnes) {
     release_book(reader.ed);
     for (const auto& left : leftovers(t)) {
       EXPECT_EQ(t.dos.file(left), version_bytes(round)) << round << ": a partial " << left;
+      EXPECT_NE(t.dos.file(left), book) << round << ": a copy of the book " << left;
       std::remove(t.dos.host(left).c_str());  // declined: the next round starts clean
     }
   }
