@@ -72,7 +72,7 @@
   X(54, DictionaryUseNote, BUILT) \
   X(55, DictionaryUseMemo, BUILT) \
   X(56, DictionaryUseBoth, BUILT) \
-  X(57, DictionaryRegister, PENDING) \
+  X(57, DictionaryRegister, BUILT) \
   X(58, TabStopToggle, BUILT) \
   X(59, TabForward, BUILT) \
   X(60, TabRulerToggle, BUILT) \
