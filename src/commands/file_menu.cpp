@@ -5,6 +5,7 @@
 #include "commands/file_menu_keys.h"
 #include "commands/handlers.h"
 #include "editor/editor.h"
+#include "files/book_export.h"
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
@@ -70,6 +71,9 @@ After run(Editor& ed, FileMenuAction action) {
       return After::menu;
     case FileMenuAction::kana_write_out:
       KanaWriteOut(ed);
+      return After::menu;
+    case FileMenuAction::braille_export:
+      export_book(ed);
       return After::menu;
     case FileMenuAction::convert_lines:
       LineCountConversion(ed);

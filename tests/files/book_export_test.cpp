@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/handlers.h"
+#include "files/book_export.h"
+#include "interchange/book_files.h"
+#include "platform/cp932.h"
+#include "support/file_test_support.h"
+#include "support/message_capture.h"
+#include "ui/key_definitions.h"
+
+namespace tevo::test {
+namespace {
+
+struct Exporter : FileEditor {
+  Exporter() {
+    build_document(ed, {"#A", "ABC DEF", "GHI", "", "JKL"});
+    ed.doc.document_name = "book.tvo";
+    PrepareKeyDefinitions(ed);
+    InstallKeyDefinitions(ed);
+  }
+};
+
+TEST(BrailleExport, TheFileMenuWritesEachFormatAndItReadsBackAsTheSameBook) {
+  struct Case {
+    const char* key;
+    const char* file;
+    BookFormat format;
+  };
+  const Case cases[] = {{"b", "book.BRF", BookFormat::brf},
+                        {"p", "book.PEF", BookFormat::pef},
+                        {"u", "book.TXT", BookFormat::unicode}};
+  for (const Case& c : cases) {
+    Exporter t;
+    type_keys(t, "b");
+    type_keys(t, c.key);
+    type_keys(t, "\r");
+    type_keys(t, "\x1b");
+    FileMenu(t.ed);
+    const PlainBook expected = document_book(t.ed);
+    ASSERT_FALSE(expected.pages.empty()) << c.file;
+    const BookResult back = read_book_file(t.dos.host(c.file), c.format, {});
+    ASSERT_TRUE(back.ok()) << c.file << ": " << back.error->text;
+    EXPECT_EQ(back.book.pages, expected.pages) << c.file;
+    EXPECT_EQ(expected.pages[0][1], "ABC DEF") << c.file;
+  }
+}
+
+TEST(BrailleExport, AFailedWriteAnswersTheErrorAndLeavesNoFile) {
+  Exporter t;
+  const auto error = export_document(t.ed, BookFormat::brf, "NODIR/book.BRF");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_FALSE(error->empty());
+  EXPECT_FALSE(std::filesystem::exists(t.dos.host("NODIR")));
+}
+
+TEST(BrailleExport, AnotherKeyThanAFormatCancelsAndWritesNothing) {
+  Exporter t;
+  MessageCapture capture(t.ed);
+  type_keys(t, "b");
+  type_keys(t, "x");
+  type_keys(t, "\x1b");
+  FileMenu(t.ed);
+  EXPECT_FALSE(std::filesystem::exists(t.dos.host("book.BRF")));
+  EXPECT_NE(capture.plain.size(), 0u);
+}
+
+}  // namespace
+}  // namespace tevo::test
+
+namespace tevo::test {
+namespace {
+
+TEST(BrailleExport, AFailedWriteIsRefusedInThreeForms) {
+  Exporter t;
+  t.ed.doc.document_name = "NODIR/book.tvo";
+  MessageCapture capture(t.ed);
+  type_keys(t, "b");
+  type_keys(t, "\r");
+  try {
+    export_book(t.ed);
+  } catch (const ScriptExhausted&) {
+  }
+  const std::string error = "No such file or directory";
+  const std::vector<std::string> spoken_tail = {sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ"), error};
+  ASSERT_GE(capture.spoken.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(capture.spoken.end() - 2, capture.spoken.end()), spoken_tail);
+  ASSERT_FALSE(capture.plain.empty());
+  EXPECT_EQ(capture.plain.back(), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ ") + error);
+  EXPECT_EQ(message_text(t), "書出できません " + error);
+  EXPECT_FALSE(std::filesystem::exists(t.dos.host("NODIR")));
+}
+
+}  // namespace
+}  // namespace tevo::test
