@@ -36,10 +36,15 @@ uint8_t* cell_slot(BlockDescriptor& block, int index) {
 // A block ready for `role`: one of that role with room, else an unassigned one (cleared and
 // given the role). Blocks already tried are skipped through `from`.
 int block_for_role(PageStore& store, uint8_t role, int from) {
-  for (int i = from; i < store.block_count; ++i) {
+  int16_t& room_from = store.room_from[role];
+  const bool from_first = from <= room_from;
+  for (int i = std::max<int>(from, room_from); i < store.block_count; ++i) {
     const auto& b = store.blocks[i];
-    if (b.state == kBlockRoom && b.role == role) return i;
+    if (b.state != kBlockRoom || b.role != role) continue;
+    if (from_first) room_from = static_cast<int16_t>(i);
+    return i;
   }
+  if (from_first) room_from = static_cast<int16_t>(store.block_count);
   for (int i = 0; i < store.block_count; ++i) {
     auto& b = store.blocks[i];
     if (b.state != kBlockRoom || b.role != kRoleUnassigned) continue;
@@ -47,6 +52,7 @@ int block_for_role(PageStore& store, uint8_t role, int from) {
     b.role = role;
     b.used = 0;
     b.next_free = 0;
+    room_from = std::min<int16_t>(room_from, static_cast<int16_t>(i));
     if (role == kRoleRecords) {
       for (int r = 0; r < kRecordSlotsPerBlock; ++r)
         ::new (b.memory.get() + r * sizeof(LineRecord)) LineRecord{};
@@ -91,6 +97,8 @@ void give_back(PageStore& store, int bi) {
   if (b.used == 0) b.role = kRoleUnassigned;
   b.state = kBlockRoom;
   b.next_free = 0;
+  int16_t& room_from = store.room_from[b.role];
+  room_from = std::min<int16_t>(room_from, static_cast<int16_t>(bi));
 }
 
 void fill_new_text(const Editor& ed, char* text) {
@@ -119,6 +127,7 @@ void init_store(Editor& ed, int blocks) {
   PageStore& store = ed.store;
   for (auto& b : store.blocks) b = BlockDescriptor{};
   store.block_count = 0;
+  store.room_from.fill(0);
   const int wanted = std::clamp(blocks, 0, kMaxBlocks);
   for (int i = 0; i < wanted; ++i) {
     auto memory = new_block_memory();

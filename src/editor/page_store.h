@@ -44,6 +44,9 @@ struct PageStore {
   std::array<BlockDescriptor, kMaxBlocks> blocks;
   int block_count = 0;           // blocks obtained at start-up
   int cell_slots_per_block = 0;  // for the current cells_per_line
+  // For each role, no block before this index has room for it: a search for a slot starts
+  // there instead of passing over every full block again.
+  std::array<int16_t, 256> room_from{};
   // Deleted-line store: a stack through `prev`, newest first.
   LineRecord* deleted_lines = nullptr;
   int deletion_generation = 0;  // stamp of the newest group, 1..126 (0 before the first)

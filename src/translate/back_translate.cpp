@@ -21,6 +21,23 @@ constexpr std::array<bool, 256> kNonLetterCode = [] {
   return t;
 }();
 
+// The first combination of each prefix cell with each next cell (both 20h..5Fh), or -1: the
+// reader looks a pair up instead of passing over the whole list at every sign.
+constexpr auto kCombinationByCells = [] {
+  std::array<std::array<int16_t, 64>, 64> t{};
+  for (auto& row : t) row.fill(-1);
+  for (int next = 0; next < 64; ++next) {
+    const uint8_t code = kana::kReadingCodes[next];
+    for (int k = kana::kCombinationCount - 1; k >= 0; --k) {
+      const auto& comb = kana::kCombinations[k];
+      const auto prefix = static_cast<uint8_t>(comb.prefix);
+      if (prefix < 0x20 || prefix > 0x5F || kana::reading_code_of(comb.kana) != code) continue;
+      t[prefix - 0x20][next] = static_cast<int16_t>(k);
+    }
+  }
+  return t;
+}();
+
 constexpr bool in_set(uint8_t cell, std::string_view set) {
   return cell != 0 && set.find(static_cast<char>(cell)) != std::string_view::npos;
 }
@@ -291,16 +308,12 @@ class Reader {
   int combination(uint8_t prefix, uint8_t next_cell) const {
     if (!is_cell(next_cell)) return -1;
     if (grade2_ && letters() && japanese_english_) return -1;
-    uint8_t code = kana::kReadingCodes[next_cell - 0x20];
-    for (int k = 0; k < kana::kCombinationCount; ++k) {
-      const auto& comb = kana::kCombinations[k];
-      if (static_cast<uint8_t>(comb.prefix) != prefix) continue;
-      if (kana::reading_code_of(comb.kana) != code) continue;
-      if (prefix == '"' && code == 0xB3 && settings_.cellwise_kana)
-        return -1;  // ウ with the voiced sign
-      return k;
-    }
-    return -1;
+    if (!is_cell(prefix)) return -1;
+    const int k = kCombinationByCells[prefix - 0x20][next_cell - 0x20];
+    const uint8_t code = kana::kReadingCodes[next_cell - 0x20];
+    if (k >= 0 && prefix == '"' && code == 0xB3 && settings_.cellwise_kana)
+      return -1;  // ウ with the voiced sign
+    return k;
   }
   void pair(int k) {
     const auto& u = units_.combination[k];
