@@ -76,23 +76,23 @@ enum class Finish { take, stay, drop };
 
 // The finishing question: take the working values, stay in the form, or leave without them.
 Finish finishing_question(Editor& ed, const CatalogRecord& working) {
-  const int answer = ask_question(ed,
-                                  {.spoken = sj("ﾓｸﾛｸﾉ ﾅｲﾖｰﾜ ﾖﾛｼｲﾃﾞｽｶ? ｴｽｹ'ｰ'ﾌﾟ ﾁｭｰｼ YN"),
-                                   .plain = sj("ﾓｸﾛｸﾉ ﾅｲﾖｰ OK? YN"),
-                                   .display = sj("目録の内容はいいですか [ESC]中止 ")},
-                                  2);
-  if (answer == 1) return Finish::take;
-  if (answer == 0) {
+  const Answer answer = ask_question(ed,
+                                     {.spoken = sj("ﾓｸﾛｸﾉ ﾅｲﾖｰﾜ ﾖﾛｼｲﾃﾞｽｶ? ｴｽｹ'ｰ'ﾌﾟ ﾁｭｰｼ YN"),
+                                      .plain = sj("ﾓｸﾛｸﾉ ﾅｲﾖｰ OK? YN"),
+                                      .display = sj("目録の内容はいいですか [ESC]中止 ")},
+                                     QuestionMode::yes_no_escape);
+  if (answer == Answer::yes) return Finish::take;
+  if (answer == Answer::no) {
     send_message(ed, {.spoken = sj("ﾓｸﾛｸ ﾆｭｰﾘｮｸ")});
     return Finish::stay;
   }
   if (same_values(working, ed.catalog)) return Finish::drop;
-  const int drop = ask_question(ed,
-                                {.spoken = sj("ﾍﾝｺｰｦ ﾁｭｰｼ ｼﾏｽ ﾖﾛｼｲﾃﾞｽｶ YN"),
-                                 .plain = sj("ﾍﾝｺｰｦ ﾁｭｰｼｼﾏｽ YN"),
-                                 .display = sj("目録変更中止、よろしいですか")},
-                                2);
-  if (drop != 1) return Finish::stay;
+  const Answer drop = ask_question(ed,
+                                   {.spoken = sj("ﾍﾝｺｰｦ ﾁｭｰｼ ｼﾏｽ ﾖﾛｼｲﾃﾞｽｶ YN"),
+                                    .plain = sj("ﾍﾝｺｰｦ ﾁｭｰｼｼﾏｽ YN"),
+                                    .display = sj("目録変更中止、よろしいですか")},
+                                   QuestionMode::yes_no_escape);
+  if (drop != Answer::yes) return Finish::stay;
   send_message(ed, {.spoken = sj("ﾍﾝｺｰｦ ﾁｭｰｼ ｼﾏｼﾀ")});
   return Finish::drop;
 }
@@ -188,13 +188,13 @@ void copy_catalog(Editor& ed, CatalogRecord& working) {
         if (!whole || !parse_data_file_header(first.head)) {
           report_bad_header(ed, name);
         } else {
-          const int answer =
+          const Answer answer =
               ask_question(ed,
                            {.spoken = {name, sj("ﾉ ﾓｸﾛｸﾉ ﾅｲﾖｰｦ ﾌｸｼｬ ｼﾏｽ ﾖﾛｼｲﾃﾞｽｶ? YN")},
                             .plain = name + sj(" ﾉ ﾓｸﾛｸｦ ﾌｸｼｬｼﾏｽｶ? YN"),
                             .display = with_path(sj("\"%s\" の目録を複写します。"), name)},
-                           2);
-          if (answer == 1) read_catalog_fields(first.head, working);
+                           QuestionMode::yes_no_escape);
+          if (answer == Answer::yes) read_catalog_fields(first.head, working);
         }
       }
     }

@@ -187,7 +187,7 @@ void DeletedClear(Editor& ed) {
                     .plain = sj("ﾓｼﾞ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"),
                     .display = sj("削除文字記憶バッファをクリアしますか ?"),
                     .quiet_inside = true},
-                   1) == 1) {
+                   QuestionMode::yes_no) == Answer::yes) {
     ed.edit.deleted_cell_count = 0;
   }
 }

@@ -31,7 +31,7 @@ void LineMemoryRecall(Editor& ed) {
              .plain = spoken,
              .display = format_text(sj("頁呼び出し: %d 頁の前に呼び出します").c_str(), page),
              .quiet_inside = true},
-            2) != 1)
+            QuestionMode::yes_no_escape) != Answer::yes)
       return;
     recall = recall_pages(ed);
   } else if (ed.store.deleted_lines != nullptr) {
@@ -74,7 +74,7 @@ void LineMemoryClear(Editor& ed) {
                     .plain = sj("ｷﾞｮｰ ﾊﾞｯﾌｧｦ ｸﾘｱｰ? YN"),
                     .display = sj("行記憶バッファをクリアしますか ?"),
                     .quiet_inside = true},
-                   1) == 1)
+                   QuestionMode::yes_no) == Answer::yes)
     clear_deleted(ed);
 }
 

@@ -77,14 +77,14 @@ void LineCountConversion(Editor& ed) {
       not_converted(ed, "ｷﾞｮｰｶﾞ ｱﾌﾚﾙﾉﾃﾞ ﾍﾝｶﾝ ﾃﾞｷﾏｾﾝ", "変換不可、行があふれます。", "ｷﾞｮｰｶﾞ ｱﾌﾚﾏｽ");
       break;
     }
-    const int answer = ask_question(
+    const Answer answer = ask_question(
         ed,
         {.spoken = format_text(sj("ｷﾞｮｰｽｰｦ %d ｶﾗ %d ｷﾞｮｰﾆ ﾍﾝｶﾝ ｼﾏｽ").c_str(), current, n),
          .plain = format_text(sj("ｷﾞｮｳｽｳ %d ｶﾗ %d ﾆ ﾍﾝｶﾝ YN").c_str(), current, n),
          .display = format_text(sj("行数を %d 行から %d 行に変換します").c_str(), current, n)},
-        2);
-    if (answer == -1) break;
-    if (answer == 1) {
+        QuestionMode::yes_no_escape);
+    if (answer == Answer::escape) break;
+    if (answer == Answer::yes) {
       if (convert_lines_per_page(ed, n) == Conversion::complete) {
         send_message(ed, {.spoken = sj("ﾍﾝｶﾝ ｼｭｰﾘｮｰ"), .quiet_inside = true});
       } else {
@@ -149,7 +149,7 @@ void page_numbers(Editor& ed, bool add) {
                                page, doc.cursor_column),
         .quiet_inside = true};
   }
-  if (ask_question(ed, question, 2) != 1) return;
+  if (ask_question(ed, question, QuestionMode::yes_no_escape) != Answer::yes) return;
   write_page_numbers(ed, add);
   beep_if_asked(ed);
 }

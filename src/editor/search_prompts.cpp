@@ -107,13 +107,13 @@ ReplaceRun replace_prompts(Editor& ed) {
     // ESC at the replacement asks for the search string again; an empty replacement deletes.
     if (search_prompt(ed, SearchField::replacement) != field_end::escape) break;
   }
-  const int answer = ask_question(ed,
-                                  {.spoken = sj("ｾﾞ'ﾝﾌﾞ ﾁｶﾝｼﾏ*ｽｶ? YN"),
-                                   .plain = sj("ｲﾁﾄﾞﾆ ﾁｶﾝｼﾏｽｶ? YN"),
-                                   .display = sj("全部一度に置換しますか ? ")},
-                                  2);
-  if (answer == 1) return ReplaceRun::all_at_once;
-  if (answer == 0) return ReplaceRun::confirm_each;
+  const Answer answer = ask_question(ed,
+                                     {.spoken = sj("ｾﾞ'ﾝﾌﾞ ﾁｶﾝｼﾏ*ｽｶ? YN"),
+                                      .plain = sj("ｲﾁﾄﾞﾆ ﾁｶﾝｼﾏｽｶ? YN"),
+                                      .display = sj("全部一度に置換しますか ? ")},
+                                     QuestionMode::yes_no_escape);
+  if (answer == Answer::yes) return ReplaceRun::all_at_once;
+  if (answer == Answer::no) return ReplaceRun::confirm_each;
   return ReplaceRun::cancelled;
 }
 

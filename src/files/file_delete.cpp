@@ -42,15 +42,15 @@ Deletion delete_file(Editor& ed, std::string path) {
                 .display = with_path(sj("\"%s\"は見つかりません"), path)});
     return Deletion::kept;
   }
-  const int answer =
+  const Answer answer =
       ask_question(ed,
                    {.spoken = {path, sj("ｻ'ｸｼﾞｮ ｼﾏｽｶ? YN ")},
                     .plain = format_text(sj("%s ｻｸｼﾞｮｼﾏｽｶ? YN ").c_str(), path.c_str()),
                     .display = with_path(sj("\"%s\" 削除しますか"), path, kQuestionRoom)},
-                   2);
-  if (answer < 0) return Deletion::stopped;
+                   QuestionMode::yes_no_escape);
+  if (answer == Answer::escape) return Deletion::stopped;
   Deletion result = Deletion::kept;
-  if (answer == 1) {
+  if (answer == Answer::yes) {
     const bool removed = check_drive_ready(ed, drive_of_path(ed, path), kCheckWrite) == 1 &&
                          (attributes & platform::dos_attr::directory) == 0 && dos.remove(path) == 0;
     if (removed) {

@@ -48,7 +48,7 @@ void file_report(Editor& ed, FileMessage message, std::string_view path) {
   report(ed, message_of(text_of(message), path, kMessageBytes));
 }
 
-int file_question(Editor& ed, FileMessage message, std::string_view path, int mode) {
+Answer file_question(Editor& ed, FileMessage message, std::string_view path, QuestionMode mode) {
   // Room is left for the answer keys the question adds.
   return ask_question(ed, message_of(text_of(message), path, kMessageBytes - 8), mode);
 }

@@ -125,15 +125,15 @@ HeaderResult read_header(Editor& ed, DataInput& in, bool is_new, const std::stri
   if (c.lines_per_page != r.numbers.lines_per_page ||
       c.cells_per_line != r.numbers.cells_per_line) {
     const bool lines = c.lines_per_page != r.numbers.lines_per_page;
-    const int answer = ask_question(
+    const Answer answer = ask_question(
         ed,
         {.spoken = format_text(sj("%s'ｽｰｶﾞ ﾁｶﾞｲﾏ*ｽ~ ｼﾞｯｺｰ ｼﾏ*ｽｶ? YN").c_str(),
                                sj(lines ? "ｷﾞｮ'ｰ" : "ｹﾀ").c_str()),
          .plain = sj(lines ? "ｷﾞｮｰｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN" : "ｹﾀｽｰｶﾞ ﾁｶﾞｲﾏｽ ｼﾞｯｺｰｼﾏｽｶ? YN"),
          .display = format_text(sj("%s数が一致しません。実行しますか").c_str(),
                                 sj(lines ? "行" : "桁").c_str())},
-        1);
-    if (answer != 1) return r;
+        QuestionMode::yes_no);
+    if (answer != Answer::yes) return r;
   }
   r.ok = true;
   return r;
@@ -268,7 +268,9 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
     // would put in its place.
     if (path != typed && in.open(path) != 0 && cannot_open()) return 0;
     if (!in.is_open()) {
-      if (file_question(ed, FileMessage::new_file, path, 2) != 1) return 0;
+      if (file_question(ed, FileMessage::new_file, path, QuestionMode::yes_no_escape) !=
+          Answer::yes)
+        return 0;
       is_new = true;
       if (ask_new_document_size(ed) != 1) return 0;
     }
@@ -290,9 +292,10 @@ int load_data_file(Editor& ed, std::string& path, int mode) {
   if (whole_book) {
     release_book(ed);
     if (lock_book(ed, path) == EWOULDBLOCK) {
-      const int answer = safety_question(ed, SafetyMessage::held_elsewhere, path, 2);
-      if (answer == -1) return 0;
-      held_elsewhere = answer == 1;
+      const Answer answer =
+          safety_question(ed, SafetyMessage::held_elsewhere, path, QuestionMode::yes_no_escape);
+      if (answer == Answer::escape) return 0;
+      held_elsewhere = answer == Answer::yes;
     }
   }
 

@@ -18,7 +18,7 @@ int choose_and_load(Editor& ed) {
 }
 
 int open_document(Editor& ed) {
-  if (ask_save_before_replace(ed) == -1) return -1;
+  if (ask_save_before_replace(ed) == Answer::escape) return -1;
   DocumentState& d = ed.doc;
   // The old document stays whole until a file's header has passed, so a load that fails or
   // is abandoned leaves nothing to put back.

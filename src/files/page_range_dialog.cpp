@@ -58,9 +58,9 @@ void show_name_line(Editor& ed, FilePurpose purpose, const std::string& name) {
                 shortened_path(name, static_cast<size_t>(std::max(room, 0))), message_colour(ed));
 }
 
-// The question that ends the dialog: 1 yes, 0 no, -1 ESC.
-int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::string& name, int first,
-                    int last) {
+// The question that ends the dialog.
+Answer ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::string& name,
+                       int first, int last) {
   if (insertion) {
     return ask_question(
         ed,
@@ -72,7 +72,7 @@ int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::stri
              with_path(format_text(sj("\"%%s\"の P.%d - P.%d を %d 頁の前に差し込みます").c_str(),
                                    first, last, target_page),
                        name, kQuestionRoom)},
-        2);
+        QuestionMode::yes_no_escape);
   }
   return ask_question(
       ed,
@@ -82,7 +82,7 @@ int ask_to_go_ahead(Editor& ed, int target_page, bool insertion, const std::stri
        .display =
            with_path(format_text(sj("P.%d - P.%d を \"%%s\" に書き出します").c_str(), first, last),
                      name, kQuestionRoom)},
-      2);
+      QuestionMode::yes_no_escape);
 }
 
 }  // namespace
@@ -165,12 +165,12 @@ bool page_range_dialog(Editor& ed, int target_page, FilePurpose purpose, std::st
           state = PageRangeStep::first_page;
           break;
         }
-        const int answer = ask_to_go_ahead(ed, target_page, insertion, name, first, last);
-        if (answer < 0) {
+        const Answer answer = ask_to_go_ahead(ed, target_page, insertion, name, first, last);
+        if (answer == Answer::escape) {
           if (beeps) beep_once(ed);
           return false;
         }
-        if (answer == 0) {
+        if (answer == Answer::no) {
           state = PageRangeStep::last_page;
           break;
         }

@@ -10,7 +10,8 @@
 
 namespace tevo {
 
-int safety_question(Editor& ed, SafetyMessage message, std::string_view path, int mode) {
+Answer safety_question(Editor& ed, SafetyMessage message, std::string_view path,
+                       QuestionMode mode) {
   const SafetyMessageText& t = kSafetyMessageTexts[static_cast<int>(message)];
   // Room is left for the answer keys the question adds.
   return ask_question(ed,

@@ -2,13 +2,14 @@
 #include <string_view>
 
 #include "files/safety_message_texts.h"
+#include "ui/answer.h"
 
 namespace tevo {
 
 struct Editor;
 
-// Asks the question (ask_question modes); answers 1 yes, 0 no, -1 ESC.
-int safety_question(Editor& ed, SafetyMessage message, std::string_view path, int mode);
+// Asks the question in the given mode, as ask_question does.
+Answer safety_question(Editor& ed, SafetyMessage message, std::string_view path, QuestionMode mode);
 
 // The reason a file-system error gives a refused save.
 SaveRefusal refusal_of(int err);

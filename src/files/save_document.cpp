@@ -106,9 +106,10 @@ int save_document(Editor& ed) {
   // Another program replaced or changed the book since it was loaded: asked before its work is
   // overwritten, with the offer to save under another name instead.
   if (parked.state == -1 && book_changed_elsewhere(ed)) {
-    const int answer = safety_question(ed, SafetyMessage::changed_on_disk, d.document_name, 2);
-    if (answer == -1) return 0;
-    if (answer == 0 && !input_save_name(ed, FilePurpose::saving)) return 0;
+    const Answer answer = safety_question(ed, SafetyMessage::changed_on_disk, d.document_name,
+                                          QuestionMode::yes_no_escape);
+    if (answer == Answer::escape) return 0;
+    if (answer == Answer::no && !input_save_name(ed, FilePurpose::saving)) return 0;
   }
   SaveTarget t;
   // The target is never deleted: it is replaced by one rename once the new version is whole.

@@ -23,10 +23,11 @@ void warn_converted(Editor& ed) {
   send_message(ed, {.spoken = sj("ｷﾞｮｰｽｰ ﾍﾝｶﾝｶﾞ ｵｺﾅﾜﾚﾃ ｲﾏｽ"), .beep = Beep::error});
 }
 
-int ask_to_save(Editor& ed, FileMessage plain, FileMessage converted) {
+Answer ask_to_save(Editor& ed, FileMessage plain, FileMessage converted) {
   const DocumentState& d = ed.doc;
   if (d.lines_converted) warn_converted(ed);
-  return file_question(ed, d.lines_converted ? converted : plain, d.document_name, 2);
+  return file_question(ed, d.lines_converted ? converted : plain, d.document_name,
+                       QuestionMode::yes_no_escape);
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ int check_write_protection(Editor& ed, std::string_view target) {
   uint8_t attributes = 0;
   if (dos.get_attributes(target, attributes) != 0) return 1;
   if ((attributes & platform::dos_attr::read_only) == 0) return 1;
-  if (file_question(ed, FileMessage::write_protected, target, 2) != 1) return 0;
+  if (file_question(ed, FileMessage::write_protected, target, QuestionMode::yes_no_escape) !=
+      Answer::yes)
+    return 0;
   return dos_call(ed, true, [&] { return dos.make_writable(target); }) == 0 ? 1 : 0;
 }
 
@@ -55,7 +58,10 @@ int check_overwrite(Editor& ed, FilePurpose purpose) {
   if (!check_drive_ready(ed, drive, kCheckWrite, parts.drive + parts.dir)) return 0;
   uint8_t attributes = 0;
   if (dos.get_attributes(name, attributes) != 0) return 1;
-  return file_question(ed, FileMessage::target_exists, name, 2) == 1 ? 1 : 0;
+  return file_question(ed, FileMessage::target_exists, name, QuestionMode::yes_no_escape) ==
+                 Answer::yes
+             ? 1
+             : 0;
 }
 
 void save_command(Editor& ed) {
@@ -65,39 +71,39 @@ void save_command(Editor& ed) {
     return;
   }
   // A document without a name can only be saved under a new one.
-  const int answer = d.document_name.empty() ? 0
-                                             : ask_to_save(ed, FileMessage::save_question,
-                                                           FileMessage::save_question_converted);
-  if (answer == -1) return;
-  if (answer == 1 && !check_overwrite(ed, FilePurpose::saving)) return;
-  if (answer == 0 && !input_save_name(ed, FilePurpose::saving)) return;
+  const Answer answer = d.document_name.empty() ? Answer::no
+                                                : ask_to_save(ed, FileMessage::save_question,
+                                                              FileMessage::save_question_converted);
+  if (answer == Answer::escape) return;
+  if (answer == Answer::yes && !check_overwrite(ed, FilePurpose::saving)) return;
+  if (answer == Answer::no && !input_save_name(ed, FilePurpose::saving)) return;
   d.document_modified = true;  // a save is forced even without changes
   save_document(ed);
 }
 
-int ask_save_before_replace(Editor& ed) {
+Answer ask_save_before_replace(Editor& ed) {
   const DocumentState& d = ed.doc;
-  if (ed.settings.read_only || !d.document_modified) return 1;
-  const int answer =
+  if (ed.settings.read_only || !d.document_modified) return Answer::yes;
+  const Answer answer =
       ask_to_save(ed, FileMessage::save_before_replace, FileMessage::save_before_replace_converted);
-  if (answer != 1) return answer;
-  if (!check_overwrite(ed, FilePurpose::saving)) return -1;
+  if (answer != Answer::yes) return answer;
+  if (!check_overwrite(ed, FilePurpose::saving)) return Answer::escape;
   // Changes that could not be saved keep the user with this document.
-  return save_document(ed) ? 1 : -1;
+  return save_document(ed) ? Answer::yes : Answer::escape;
 }
 
 int ask_save_at_exit(Editor& ed) {
   const DocumentState& d = ed.doc;
   if (ed.settings.read_only || !d.document_modified) return 1;
-  const int answer =
+  const Answer answer =
       ask_question(ed,
                    {.spoken = sj("ﾃ'ｷｽﾄｦ ﾎｶﾝ ｼﾏ*ｽｶ? YN"),
                     .plain = sj("ﾎｶﾝｼﾏｽｶ? YN"),
                     .display = format_text(sj("%s編集テキストを保管しますか").c_str(),
                                            d.lines_converted ? sj("行数変換あり ").c_str() : ""),
                     .beep = Beep::twice_if_asked},
-                   2);
-  if (answer != 1) return 1;
+                   QuestionMode::yes_no_escape);
+  if (answer != Answer::yes) return 1;
   if (!check_overwrite(ed, FilePurpose::saving)) return 0;
   return save_document(ed);
 }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "files/file_purposes.h"
+#include "ui/answer.h"
 
 namespace tevo {
 
@@ -21,10 +22,10 @@ int check_overwrite(Editor& ed, FilePurpose purpose);
 // under another name (no) or not at all (ESC), and saves even without changes.
 void save_command(Editor& ed);
 
-// Before another document replaces this one: 1 go on (saved, or nothing to save), 0 the user
-// declined to save, -1 stay with this document (ESC, the overwrite refused, or the save
-// failed).
-int ask_save_before_replace(Editor& ed);
+// Before another document replaces this one: yes go on (saved, or nothing to save), no the
+// user declined to save, escape stay with this document (ESC, the overwrite refused, or the
+// save failed).
+Answer ask_save_before_replace(Editor& ed);
 
 // At the end of the program: 1 leave (saved, nothing to save, or the user chose not to save),
 // 0 stay (the save was refused or failed).

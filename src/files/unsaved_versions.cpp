@@ -104,7 +104,8 @@ std::optional<std::string> offer_unsaved_version(Editor& ed, const std::string& 
   const UnsavedVersions versions = find_unsaved_versions(ed, book);
   ed.files.passed_over_versions.clear();
   if (versions.newest.empty()) return std::nullopt;
-  const bool taken = safety_question(ed, SafetyMessage::unsaved_version, versions.newest, 2) == 1;
+  const bool taken = safety_question(ed, SafetyMessage::unsaved_version, versions.newest,
+                                     QuestionMode::yes_no_escape) == Answer::yes;
   // The temp files not taken were seen and passed over for the book: once the book is saved
   // they are older than it and nobody would be offered them again.
   for (const auto& temp : versions.temps) {

@@ -108,7 +108,8 @@ void show_print_progress(PrintRun& run, int page) {
 
 bool ask_cancel_print(PrintRun& run) {
   const std::string question = "\"" + run.job.title_name + "\"" + sj("印刷を中止しますか");
-  if (ask_question(run.ed, {.spoken = sj("ｲﾝｻﾂｦ ﾁｭｰｼ ｼﾏｽｶ"), .display = question}, 1) == 1) {
+  if (ask_question(run.ed, {.spoken = sj("ｲﾝｻﾂｦ ﾁｭｰｼ ｼﾏｽｶ"), .display = question},
+                   QuestionMode::yes_no) == Answer::yes) {
     run.job.output_aborted = true;
     return true;
   }
@@ -565,7 +566,7 @@ int start_printing(Editor& ed) {
                           sj(kPrintLabels[static_cast<size_t>(st.print_sides)].display) +
                           format_text(sj("印刷は 18 行ﾃﾞｰﾀのみ %d 行片面印刷しますか").c_str(),
                                       run.job.lines_per_page);
-    return ask_yes_no(run.ed, 2, q) == 1;
+    return ask_yes_no(run.ed, QuestionMode::yes_no_escape, q) == Answer::yes;
   };
   job.lines_per_page = s.lines_per_page;
   job.cells_per_line = s.cells_per_line;

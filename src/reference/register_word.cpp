@@ -58,15 +58,15 @@ void register_word(Editor& ed, const std::string& word) {
     trim_trailing_blanks(text);
     if (text.empty()) break;
     if (find_file("", path) || std::ifstream(native_path(path))) {
-      const int answer =
+      const Answer answer =
           ask_question(ed,
                        {.spoken = sj("ﾂｲｶ ｶｷｺﾐ ｼﾏｽｶ? YN"),
                         .plain = sj("ﾂｲｶ ｶｷｺﾐ YN"),
                         .display = format_text(sj("%s に追加書き込みをしますか [ESC]:中止").c_str(),
                                                path.c_str())},
-                       2);
-      if (answer < 0) break;
-      if (answer == 0) continue;
+                       QuestionMode::yes_no_escape);
+      if (answer == Answer::escape) break;
+      if (answer == Answer::no) continue;
     }
     if (!append_dictionary_word(path, text)) {
       refuse(ed, {.spoken = {path, sj("ｦ ｵｰﾌﾟﾝ ﾃﾞｷﾏｾﾝ")},

@@ -49,12 +49,12 @@ bool take_stop_key(Editor& ed) {
 }
 
 bool ask_stop_output(Editor& ed) {
-  const int answer = ask_question(ed,
-                                  {.spoken = sj("RSﾆｰｻ'ﾝﾆｰC ｼｭﾂﾘｮｸｦ ﾁｭｰｼ ｼﾏ*ｽｶ YN"),
-                                   .plain = sj("RS232C ｼｭﾂﾘｮｸ ﾁｭｳｼ? YN"),
-                                   .display = sj("RS232C 出力を中止しますか")},
-                                  1);
-  if (answer == 1) return true;
+  const Answer answer = ask_question(ed,
+                                     {.spoken = sj("RSﾆｰｻ'ﾝﾆｰC ｼｭﾂﾘｮｸｦ ﾁｭｰｼ ｼﾏ*ｽｶ YN"),
+                                      .plain = sj("RS232C ｼｭﾂﾘｮｸ ﾁｭｳｼ? YN"),
+                                      .display = sj("RS232C 出力を中止しますか")},
+                                     QuestionMode::yes_no);
+  if (answer == Answer::yes) return true;
   if (!ed.link.progress_line.empty()) show_message(ed, ed.link.progress_line);
   return false;
 }

@@ -28,12 +28,13 @@ void show_page_number(Editor& ed, long page, int column) {
 // Between two blocks: the user reads, then RETURN goes on and ESC stops.
 bool next_block(Editor& ed, SerialLink& link) {
   beep_once(ed);
-  const int answer = ask_question(ed,
-                                  {.spoken = sj("ｿｰｼﾝﾏﾁ ﾖ'ﾐ ｵﾜ'ﾚﾊﾞ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞ'ｻｲ"),
-                                   .plain = sj("ｿｳｼﾝﾏﾁ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞｻｲ"),
-                                   .display = sj("送信待ち。読み終れば、ﾘﾀｰﾝｷｰを押してください。")},
-                                  3);
-  if (answer == -1) return false;
+  const Answer answer =
+      ask_question(ed,
+                   {.spoken = sj("ｿｰｼﾝﾏﾁ ﾖ'ﾐ ｵﾜ'ﾚﾊﾞ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞ'ｻｲ"),
+                    .plain = sj("ｿｳｼﾝﾏﾁ ﾘﾀｰﾝｷｰｦ ｵｼﾃｸﾀﾞｻｲ"),
+                    .display = sj("送信待ち。読み終れば、ﾘﾀｰﾝｷｰを押してください。")},
+                   QuestionMode::yes_escape);
+  if (answer == Answer::escape) return false;
   ed.settings.notetaker_link = true;
   link_stop(link);
   ed.settings.notetaker_link = false;

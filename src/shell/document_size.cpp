@@ -60,7 +60,7 @@ bool ask_new_document_size(Editor& ed) {
                  {.spoken = format_text(sj("%s ﾜ~ ﾊ'ﾝｲｦ ｺｴﾃ ｲﾏ*ｽ").c_str(), text.c_str()),
                   .plain = format_text(sj("%s ﾜ ﾊﾝｲｦ ｺｴﾃｲﾏｽ").c_str(), text.c_str()),
                   .display = format_text(sj("[%s] は範囲を越えています。").c_str(), text.c_str())},
-                 0);
+                 QuestionMode::yes_only);
   }
 }
 

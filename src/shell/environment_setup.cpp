@@ -20,14 +20,15 @@ std::optional<long long> settings_file_time(const Editor& ed) {
 
 }  // namespace
 
-int environment_setup(Editor& ed, bool ask) {
+Answer environment_setup(Editor& ed, bool ask) {
   const bool beeps = ed.settings.beep_on_messages != 0;
-  int answer = 1;
+  Answer answer = Answer::yes;
   if (ask) {
     const std::string question = sj("ｶﾝｷｮｰ ｾｯﾃｲｦ ｼﾏｽｶ YN");
     answer = ask_question(
-        ed, {.spoken = question, .plain = question, .display = sj("環境設定を行いますか")}, 2);
-    if (answer != 1) return answer;
+        ed, {.spoken = question, .plain = question, .display = sj("環境設定を行いますか")},
+        QuestionMode::yes_no_escape);
+    if (answer != Answer::yes) return answer;
   }
   if (beeps) beep_once(ed);
 

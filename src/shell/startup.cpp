@@ -208,7 +208,7 @@ int confirm_quit(Editor& ed, std::string_view name) {
                    {.spoken = sj("ｼｭｰﾘｮｰ ｼﾏ*ｽｶ? YN"),
                     .plain = sj("ｼｭｰﾘｮｰｼﾏｽｶ? YN"),
                     .display = format_text(sj("%sを終了しますか").c_str(), name_text.c_str())},
-                   1) != 1) {
+                   QuestionMode::yes_no) != Answer::yes) {
     return 0;
   }
   ed.shell.quit_requested = true;

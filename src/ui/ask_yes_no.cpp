@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
@@ -14,8 +15,8 @@ constexpr int kLastSuffixColumn = 78;  // from 1: the suffix never passes it
 
 struct YesNoMode {
   std::string_view suffix;
-  bool no;    // 0 accepted
-  bool quit;  // -1 accepted
+  bool no;    // Answer::no accepted
+  bool quit;  // Answer::escape accepted
 };
 
 constexpr std::array<YesNoMode, 4> kModes = {{
@@ -25,24 +26,24 @@ constexpr std::array<YesNoMode, 4> kModes = {{
     {" [Y] ", false, true},
 }};
 
-// 1, 0, -1 for the answer keys (ReadMenuKey has upper-cased the letters); 2 for any other key.
+// The answer of an answer key (ReadMenuKey has upper-cased the letters); none for any other key.
 // In kana shift the Y, Q and N keys give ﾝ, ﾀ and ﾐ.
-int answer_of(uint8_t key) {
+std::optional<Answer> answer_of(uint8_t key) {
   switch (key) {
     case 0x0D:
     case 'Y':
     case 0xDD:
-      return 1;
+      return Answer::yes;
     case 0x09:
     case 'N':
     case 0xC0:
-      return 0;
+      return Answer::no;
     case 0x1B:
     case 'Q':
     case 0xD0:
-      return -1;
+      return Answer::escape;
     default:
-      return 2;
+      return std::nullopt;
   }
 }
 
@@ -61,10 +62,10 @@ std::array<uint8_t, platform::kScreenColumns + 1> byte_classes(std::string_view 
 
 }  // namespace
 
-int ask_yes_no(Editor& ed, int mode, std::string_view display) {
-  if (mode < 0 || mode >= static_cast<int>(kModes.size()))
-    fatal_stop(ed, "Internal ERROR in askyn:\n");
-  const YesNoMode& m = kModes[static_cast<size_t>(mode)];
+Answer ask_yes_no(Editor& ed, QuestionMode mode, std::string_view display) {
+  const auto index = static_cast<size_t>(mode);
+  if (index >= kModes.size()) fatal_stop(ed, "Internal ERROR in askyn:\n");
+  const YesNoMode& m = kModes[index];
 
   show_message(ed, display);
   auto& screen = *ed.platform.screen;
@@ -87,10 +88,14 @@ int ask_yes_no(Editor& ed, int mode, std::string_view display) {
     screen.touch();
   }
 
-  int answer;
+  Answer answer{};
   for (;;) {
-    answer = answer_of(ReadMenuKey(ed));
-    if (answer == 1 || (answer == 0 && m.no) || (answer == -1 && m.quit)) break;
+    const std::optional<Answer> key = answer_of(ReadMenuKey(ed));
+    if (!key) continue;
+    answer = *key;
+    if (answer == Answer::yes || (answer == Answer::no && m.no) ||
+        (answer == Answer::escape && m.quit))
+      break;
   }
   if (ed.settings.beep_on_messages) beep_twice(ed);
   screen.attribute = platform::attr::white;

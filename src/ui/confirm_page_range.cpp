@@ -51,7 +51,7 @@ bool confirm_page_range(Editor& ed, PageRangeKind kind) {
     }
     const bool reading = kind == PageRangeKind::reading_aloud;
     const bool link_form = kind == PageRangeKind::serial_output && ed.settings.notetaker_link;
-    const int answer = ask_question(
+    const Answer answer = ask_question(
         ed,
         {.spoken = format_text(sj("ﾍﾟｰｼﾞ %d'ｶﾗ %d'ﾏﾃﾞｦ %s%sﾏ*ｽ YN").c_str(), first, last,
                                plain_title.c_str(), reading ? "" : sj("ｼ").c_str()),
@@ -59,13 +59,13 @@ bool confirm_page_range(Editor& ed, PageRangeKind kind) {
                             : std::string(),
          .display =
              format_text(sj("P.%d - P.%d の%sます").c_str(), first, last, sj(texts.verb).c_str())},
-        2);
-    if (answer == 1) {
+        QuestionMode::yes_no_escape);
+    if (answer == Answer::yes) {
       doc.range_first_page = first;
       doc.range_last_page = last;
       return true;
     }
-    if (answer == 0) {
+    if (answer == Answer::no) {
       state = PageRangeStep::last_page;
       continue;
     }

@@ -75,7 +75,7 @@ uint8_t report(Editor& ed, const Message& message) {
   return ReadFreshChar(ed);
 }
 
-int ask_question(Editor& ed, const Message& message, int mode) {
+Answer ask_question(Editor& ed, const Message& message, QuestionMode mode) {
   send_voice(ed, message);
   return ask_yes_no(ed, mode, message.display);
 }

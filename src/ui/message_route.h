@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/answer.h"
+
 namespace tevo {
 
 struct Editor;
@@ -58,8 +60,8 @@ void send_message(Editor& ed, const Message& message);
 // A report: the message, then one key typed after it appeared (returned).
 uint8_t report(Editor& ed, const Message& message);
 // A question: the beep, spoken and plain forms, then ask_yes_no with the display form in the
-// given mode (see ask_yes_no for the modes and answers: 1 yes, 0 no, -1 quit).
-int ask_question(Editor& ed, const Message& message, int mode);
+// given mode (see ask_yes_no).
+Answer ask_question(Editor& ed, const Message& message, QuestionMode mode);
 // A refusal: three beeps, the three forms, the message kept on the line.
 void refuse(Editor& ed, Message message);
 

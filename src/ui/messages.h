@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/answer.h"
+
 namespace tevo {
 
 struct Editor;
@@ -30,11 +32,9 @@ void write_clipped(Editor& ed, int row, int column, std::string_view text, uint8
 // Shows the text and waits for one key typed after it appeared; returns the key.
 uint8_t pause_for_key(Editor& ed, std::string_view display);
 
-// Questions: 1 yes, 0 no, -1 quit. ask_question (ui/message_route.h) sends the spoken and plain
-// forms first.
-// Modes: 0 " [Y] " yes only; 1 " [Y/N] " yes or no; 2 " [Y/N] " yes, no or quit; 3 " [Y] "
-// yes or quit. Any other mode is a programming error and stops the program.
-int ask_yes_no(Editor& ed, int mode, std::string_view display);
+// Questions: waits for an answer the mode takes. ask_question (ui/message_route.h) sends the
+// spoken and plain forms first. A mode out of range is a programming error and stops the program.
+Answer ask_yes_no(Editor& ed, QuestionMode mode, std::string_view display);
 
 void beep_once(Editor& ed);
 void beep_twice(Editor& ed);

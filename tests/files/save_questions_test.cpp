@@ -144,10 +144,11 @@ TEST(AskSaveBeforeReplace, StaysWithTheDocumentUnlessItIsSafe) {
   struct Case {
     bool modified, save_fails;
     std::string keys;
-    int result;
+    Answer result;
   } cases[] = {
-      {false, false, "", 1},     {true, false, "y", 1},  {true, false, "n", 0},
-      {true, false, "\x1b", -1}, {true, true, "yy", -1},
+      {false, false, "", Answer::yes},    {true, false, "y", Answer::yes},
+      {true, false, "n", Answer::no},     {true, false, "\x1b", Answer::escape},
+      {true, true, "yy", Answer::escape},
   };
   for (const auto& c : cases) {
     Session t;
@@ -156,7 +157,7 @@ TEST(AskSaveBeforeReplace, StaysWithTheDocumentUnlessItIsSafe) {
     type_keys(t, c.keys);
     EXPECT_EQ(ask_save_before_replace(t.ed), c.result) << c.keys;
     EXPECT_EQ(t.keyboard.pending_steps(), 0u);
-    EXPECT_EQ(t.dos.has("book.tvo"), c.result == 1 && c.modified);
+    EXPECT_EQ(t.dos.has("book.tvo"), c.result == Answer::yes && c.modified);
   }
 }
 

@@ -25,7 +25,7 @@ TEST(EnvironmentSetup, MissingProgramIsReportedAsNotFound) {
   test::TestEditor t;
   t.ed.settings.program_dir = dir.path;
   t.keyboard.console_text(" ", 5);  // the key the message waits for
-  EXPECT_EQ(environment_setup(t.ed, false), 1);
+  EXPECT_EQ(environment_setup(t.ed, false), Answer::yes);
   EXPECT_EQ(test::screen_row(t.screen, message_row(t.ed)),
             cp932_to_utf8_lossy(dir.file("OSLA")) + " が見つかりません");
   EXPECT_FALSE(t.ed.loop.guide_refresh);
@@ -38,7 +38,7 @@ TEST(EnvironmentSetup, ChangedSettingsFileAsksForARestart) {
   test::TestEditor t;
   t.ed.settings.program_dir = dir.path;
   t.keyboard.console_text("Y", 5);
-  EXPECT_EQ(environment_setup(t.ed, true), 1);
+  EXPECT_EQ(environment_setup(t.ed, true), Answer::yes);
   EXPECT_EQ(dir.read("TEVO.DEF"), "*0\r\nA\r\n");
   EXPECT_EQ(test::screen_row(t.screen, 22), "設定終了。A>TEVO とすると再起動します。");
 }
@@ -50,7 +50,7 @@ TEST(EnvironmentSetup, UnchangedSettingsFileSaysNothing) {
   test::TestEditor t;
   t.ed.settings.program_dir = dir.path;
   t.keyboard.console_text("Y", 5);
-  EXPECT_EQ(environment_setup(t.ed, true), 1);
+  EXPECT_EQ(environment_setup(t.ed, true), Answer::yes);
   EXPECT_TRUE(dir.exists("RAN"));
   EXPECT_EQ(test::screen_row(t.screen, 22), "");
 }
@@ -62,7 +62,7 @@ TEST(EnvironmentSetup, AnswerOtherThanYesRunsNothing) {
     test::TestEditor t;
     t.ed.settings.program_dir = dir.path;
     t.keyboard.console_text(key, 5);
-    EXPECT_NE(environment_setup(t.ed, true), 1) << key;
+    EXPECT_NE(environment_setup(t.ed, true), Answer::yes) << key;
   }
   EXPECT_FALSE(dir.exists("RAN"));
 }

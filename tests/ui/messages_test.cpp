@@ -62,7 +62,7 @@ TEST(Beeps, OnlyErrorsBeepWhenMessagesAreQuiet) {
     EXPECT_EQ(t.speaker.beeps(), c.message_beeps);
     t.speaker.clear();
     t.keyboard.console_text("y", 5);
-    ask_yes_no(t.ed, 1, "q");
+    ask_yes_no(t.ed, QuestionMode::yes_no, "q");
     EXPECT_EQ(t.speaker.beeps(), c.question_beeps);
     t.speaker.clear();
     send_message(
@@ -87,11 +87,11 @@ TEST(Beeps, BellsAre30MsApart) {
 
 TEST(AskYesNo, EachModeTakesOnlyItsAnswers) {
   struct Case {
-    int mode;
+    QuestionMode mode;
     std::string keys;  // the last key is the one that answers
-    int answer;
+    Answer answer;
   } cases[] = {
-      {0,
+      {QuestionMode::yes_only,
        "\x1b"
        "N"
        "n"
@@ -101,25 +101,25 @@ TEST(AskYesNo, EachModeTakesOnlyItsAnswers) {
        "\xc0"
        "\xd0"
        "x\r",
-       1},
-      {0, "Y", 1},
-      {0, "y", 1},
-      {0, "\xdd", 1},
-      {1, "\x1bQq\xd0N", 0},
-      {1, "\t", 0},
-      {1, "\xc0", 0},
-      {2, "n", 0},
-      {2, "q", -1},
-      {2, "\x1b", -1},
-      {2, "\xd0", -1},
-      {3, "Nn\t\xc0Q", -1},
-      {3, "\r", 1},
+       Answer::yes},
+      {QuestionMode::yes_only, "Y", Answer::yes},
+      {QuestionMode::yes_only, "y", Answer::yes},
+      {QuestionMode::yes_only, "\xdd", Answer::yes},
+      {QuestionMode::yes_no, "\x1bQq\xd0N", Answer::no},
+      {QuestionMode::yes_no, "\t", Answer::no},
+      {QuestionMode::yes_no, "\xc0", Answer::no},
+      {QuestionMode::yes_no_escape, "n", Answer::no},
+      {QuestionMode::yes_no_escape, "q", Answer::escape},
+      {QuestionMode::yes_no_escape, "\x1b", Answer::escape},
+      {QuestionMode::yes_no_escape, "\xd0", Answer::escape},
+      {QuestionMode::yes_escape, "Nn\t\xc0Q", Answer::escape},
+      {QuestionMode::yes_escape, "\r", Answer::yes},
   };
   for (const auto& c : cases) {
     TestEditor t;
     t.ed.loop.guide_refresh = false;
     for (char k : c.keys) t.keyboard.console_text(std::string(1, k), 5);
-    EXPECT_EQ(ask_yes_no(t.ed, c.mode, "?"), c.answer) << c.mode << " " << c.keys;
+    EXPECT_EQ(ask_yes_no(t.ed, c.mode, "?"), c.answer) << static_cast<int>(c.mode) << " " << c.keys;
     EXPECT_EQ(t.keyboard.pending_steps(), 0u) << "every key was read";
     EXPECT_TRUE(t.ed.loop.guide_refresh);
     EXPECT_EQ(t.screen.attribute, platform::attr::white);
@@ -130,29 +130,33 @@ TEST(AskYesNo, KanaShiftTurnsTheQKeyIntoNoAndTheNKeyIntoQuit) {
   struct Case {
     bool kana;
     uint8_t key;
-    int answer;
+    Answer answer;
   } cases[] = {
-      {false, 0x10, -1}, {false, 0x2E, 0}, {false, 0x15, 1},  // Q, N, Y
-      {true, 0x10, 0},   {true, 0x2E, -1}, {true, 0x15, 1},   // ﾀ, ﾐ, ﾝ
+      {false, 0x10, Answer::escape}, {false, 0x2E, Answer::no},
+      {false, 0x15, Answer::yes},  // Q, N, Y
+      {true, 0x10, Answer::no},      {true, 0x2E, Answer::escape},
+      {true, 0x15, Answer::yes},  // ﾀ, ﾐ, ﾝ
   };
   for (const auto& c : cases) {
     TestEditor t;
     if (c.kana) t.keyboard.press(scan::kana);
     t.keyboard.tap(c.key, 5);
-    EXPECT_EQ(ask_yes_no(t.ed, 2, "?"), c.answer) << c.kana << " " << int(c.key);
+    EXPECT_EQ(ask_yes_no(t.ed, QuestionMode::yes_no_escape, "?"), c.answer)
+        << c.kana << " " << int(c.key);
   }
 }
 
 TEST(AskYesNo, SuffixFollowsTheTextButNeverPassesColumn78) {
   struct Case {
-    int text_length, mode;
+    int text_length;
+    QuestionMode mode;
     int suffix_at;  // from 0
     std::string suffix;
   } cases[] = {
-      {10, 1, 10, " [Y/N] "}, {10, 0, 10, " [Y] "},
-      {71, 2, 71, " [Y/N] "},  // ends exactly at column 78
-      {75, 1, 71, " [Y/N] "},  // would end at 82: moved left to end at 78
-      {79, 3, 73, " [Y] "},
+      {10, QuestionMode::yes_no, 10, " [Y/N] "},        {10, QuestionMode::yes_only, 10, " [Y] "},
+      {71, QuestionMode::yes_no_escape, 71, " [Y/N] "},  // ends exactly at column 78
+      {75, QuestionMode::yes_no, 71, " [Y/N] "},         // would end at 82: moved left to end at 78
+      {79, QuestionMode::yes_escape, 73, " [Y] "},
   };
   for (const auto& c : cases) {
     TestEditor t;
@@ -172,13 +176,13 @@ TEST(AskYesNo, HalfCharactersAroundTheSuffixAreBlanked) {
   // Characters at columns 70-71 and 77-78 (from 0): the suffix at 71..77 covers one half of each.
   const std::string text = std::string(70, 'a') + kanji + std::string(5, 'a') + kanji;
   t.keyboard.console_text("\r", 5);
-  ask_yes_no(t.ed, 1, text);
+  ask_yes_no(t.ed, QuestionMode::yes_no, text);
   EXPECT_EQ(row_text(t, kMessageRow, 60, 80), std::string(10, 'a') + "  [Y/N]  " + " ");
 }
 
 TEST(AskYesNo, AnImpossibleModeStopsTheProgram) {
   TestEditor t;
-  EXPECT_THROW(ask_yes_no(t.ed, 4, "?"), FatalStop);
+  EXPECT_THROW(ask_yes_no(t.ed, static_cast<QuestionMode>(4), "?"), FatalStop);
   EXPECT_TRUE(t.ed.shell.fatal);
 }
 
