@@ -61,7 +61,7 @@ void finish_pending_redraw(Editor& ed) {
 // reached. Only with a speech device.
 void speech_feedback(Editor& ed, bool prev_was_cell, bool announce) {
   const Settings& s = ed.settings;
-  if (s.speech_device == 0) return;
+  if (!s.speech_on()) return;
   if (announce) announce_position_change(ed);
   if (s.speak_typed) {
     // After a typed cell the cell just written is the one before the cursor; in column 1

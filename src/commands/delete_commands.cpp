@@ -79,7 +79,7 @@ void DeleteChar(Editor& ed) {
   }
   doc.document_modified = true;
   beep_if_asked(ed);
-  if (ed.settings.speech_device != 0 && ed.settings.typed_feedback_beep) {
+  if (ed.settings.speech_on() && ed.settings.typed_feedback_beep) {
     if (!ed.edit.quiet) beep_once(ed);
   } else {
     send_message(ed, {.spoken = sj("ｻ'ｸｼﾞｮ"), .quiet_inside = true});

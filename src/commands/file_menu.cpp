@@ -121,7 +121,7 @@ void Save(Editor& ed) {
 
 void FileMenu(Editor& ed) {
   // ESC while speech is still being spoken only silences it.
-  if (ed.settings.speech_device != 0 && speech_queued_bytes(ed) > 0) {
+  if (ed.settings.speech_on() && speech_queued_bytes(ed) > 0) {
     speech_flush(ed);
     speech_request_stop(ed);
     return;

@@ -106,7 +106,7 @@ void TabForward(Editor& ed) {
     if (++column > ed.settings.cells_per_line) column = 1;
   } while (!tab_stop_at(ed, column));
   doc.cursor_column = column;
-  if (ed.settings.speech_device != 0) speak_position(ed, 0);
+  if (ed.settings.speech_on()) speak_position(ed, 0);
 }
 
 void TabIndent(Editor& ed) {

@@ -72,7 +72,7 @@ bool blank_at(const Editor& ed, int column) {
 }
 
 void speak_word_here(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   if (ed.settings.read_skip && speech_queued_bytes(ed) > kWordFlushAbove) speech_flush(ed);
   ReadWord(ed);
 }
@@ -333,7 +333,7 @@ namespace {
 // found.
 void jump_or_report(Editor& ed, LineKind kind, bool forward) {
   if (jump_to_line_kind(ed, kind, forward)) {
-    if (ed.settings.speech_device != 0) ReadWord(ed);
+    if (ed.settings.speech_on()) ReadWord(ed);
     return;
   }
   static const char* const kSpoken[] = {"ｸｰﾊｸ ｷﾞｮｰ", "ﾌﾞﾝﾄｰ", "ﾀｲﾄﾙ"};

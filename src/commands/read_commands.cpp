@@ -21,7 +21,7 @@ namespace {
 constexpr size_t kCharFlushAbove = 25;  // queued bytes a cell read discards
 
 bool speech_on(const Editor& ed) {
-  return ed.settings.speech_device != 0;
+  return ed.settings.speech_on();
 }
 
 std::string_view current_cells(const Editor& ed) {

@@ -42,7 +42,7 @@ const std::string& on_off(bool on) {
 
 // A toggle of the speech settings: beep once on, twice off, then the new state spoken.
 void toggle(Editor& ed, bool& setting, const char* spoken) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   setting = !setting;
   beep_if_asked(ed, setting ? 1 : 2);
   say(ed, format_text(sj(spoken).c_str(), on_off(setting).c_str()));
@@ -109,7 +109,7 @@ void SpeechToggle(Editor& ed) {
 }
 
 void EchoCharLineToggle(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   bool& on = ed.settings.speak_on_move;
   on = !on;
   beep_if_asked(ed, on ? 1 : 2);
@@ -127,30 +127,30 @@ void SkipReadToggle(Editor& ed) {
 }
 
 void TypingEchoToggle(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   bool& on = ed.settings.speak_typed;
   on = !on;
   say(ed, format_text(sj("ﾓ'ｼﾞ~ﾄﾞｰｼﾞﾖ'ﾐｱｹﾞ%s").c_str(), on_off(on).c_str()));
 }
 
 void ReadModeBraille(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   set_read_mode(ed, 0);
   beep_if_asked(ed, 1);
 }
 void ReadModeKanaBraille(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   set_read_mode(ed, 1);
   beep_if_asked(ed, 2);
 }
 void ReadModeKana(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   set_read_mode(ed, 2);
   beep_if_asked(ed, 3);
 }
 
 void ReadModeMenu(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   show_label_texts(
       ed, {sj("点読み"), sj("かな点"), sj(" かな "), "", "", "", "", "", "", sj(" 編集 ")});
   send_message(ed, {.spoken = sj("ﾖﾐｱｹﾞ ﾓ'ｰﾄﾞ 1 ﾃﾝﾖﾐ 2 ｶﾅﾃﾝﾖﾐ 3 ｶﾅﾖﾐ"),
@@ -165,7 +165,7 @@ void ReadModeMenu(Editor& ed) {
 }
 
 void PageLineReadToggle(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   bool& on = ed.speech.read_page_lines;
   on = !on;
   say(ed, format_text(sj("ﾍﾟ'ｰｼﾞｷﾞｮｰ %s").c_str(), on ? sj("ﾖﾑ").c_str() : sj("ﾖﾏ*ﾅｲ").c_str()));
@@ -173,7 +173,7 @@ void PageLineReadToggle(Editor& ed) {
 }
 
 void SpeechSpeed(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   send_message(ed, {.spoken = sj("ﾊｯｾｲ ｽﾋﾟ'ｰﾄﾞ 1'ｶﾗ  5"),
                     .plain = sj("ﾊｯｾｲ ｽﾋﾟｰﾄﾞ 1ｶﾗ 5"),
                     .display = sj("発声スピードを入れて下さい ? ")});

@@ -16,7 +16,7 @@ void double_beep_if_asked(Editor& ed) {
 }
 
 void announce_position_change(Editor& ed) {
-  if (ed.settings.speech_device == 0 || !ed.settings.speak_on_move) return;
+  if (!ed.settings.speech_on() || !ed.settings.speak_on_move) return;
   const int page = static_cast<int>(page_of_current_line(ed));
   if (page != ed.loop.last_spoken_page) {
     speak_position(ed, 1);

@@ -95,7 +95,7 @@ WrapResult wrap_line(Editor& ed) {
 }
 
 void wrap_cue(Editor& ed, WrapResult result) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   const int moves = result == WrapResult::wrapped                ? 1
                     : result == WrapResult::wrapped_and_reflowed ? 2
                                                                  : 0;
@@ -176,7 +176,7 @@ void reflow_after_delete(Editor& ed) {
   DocumentState& doc = ed.doc;
   if (ed.settings.word_wrap && !page_line(ed, doc.current_line_no) &&
       reflow_from(ed, doc.current_line, doc.current_line_no)) {
-    if (ed.settings.speech_device != 0) beep_once(ed);
+    if (ed.settings.speech_on()) beep_once(ed);
     redraw_rows_from(ed, doc.cursor_row);
     return;
   }

@@ -62,7 +62,7 @@ void read_translated(Editor& ed, std::string_view cells) {
 }  // namespace
 
 void read_line(Editor& ed, std::string_view cells) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   const size_t end = cells.find_first_of(std::string_view("\0\xFF", 2));
   if (end != std::string_view::npos) cells = cells.substr(0, end);
   if (ed.settings.read_mode != 0) {
@@ -99,14 +99,14 @@ std::string position_text(const Editor& ed, int mode) {
 }
 
 void speak_position(Editor& ed, int mode) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   const std::string text = position_text(ed, mode);
   if (ed.settings.read_skip && speech_queued_bytes(ed) > kPositionFlushAbove) speech_flush(ed);
   speak_document(ed, text);
 }
 
 void speak_cell_at_cursor(Editor& ed, bool short_form) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   const std::string_view cells = line_cells(ed.doc.current_line);
   const int column = ed.doc.cursor_column;
   if (column < 1 || static_cast<size_t>(column) > cells.size()) return;  // the end says nothing
@@ -254,7 +254,7 @@ bool reading_run(Editor& ed, const RunLimits& limits) {
     // The stop-key poll notes a key typed during the line; the buffer is then emptied.
     stop_key_poll(ed);
     FlushKeys(ed);
-    if (ed.speech.stop || ed.settings.speech_device == 0) return false;
+    if (ed.speech.stop || !ed.settings.speech_on()) return false;
     if (doc.current_line->next == doc.last_line) return true;
     switch (limits.kind) {
       case ReadAloudKind::screen:
@@ -285,7 +285,7 @@ bool reading_run(Editor& ed, const RunLimits& limits) {
 
 bool read_aloud(Editor& ed, ReadAloudKind kind) {
   Settings& s = ed.settings;
-  if (s.speech_device == 0) return false;
+  if (!s.speech_on()) return false;
   DocumentState& doc = ed.doc;
   speech_set_buffered(ed, false);
   set_cursor_shape(ed, true);

@@ -23,7 +23,7 @@ SpeechLink link_of(Editor& ed) {
 enum class Voice : uint8_t { main, alternate };
 
 void speak_as(Editor& ed, std::string_view text, Voice voice, bool literal) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   SpeechLink link = link_of(ed);
   ed.speech.stop = false;
   speech_command(link,
@@ -62,7 +62,7 @@ void speak_text(Editor& ed, std::string_view spoken, bool breath) {
 
 void speech_pump(Editor& ed) {
   report_speech_failure(ed);
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   SpeechLink link = link_of(ed);
   speech_pump(link);
 }
@@ -114,7 +114,7 @@ void speech_key_pressed(Editor& ed) {
 }
 
 void echo_cell(Editor& ed, uint8_t previous, uint8_t cell) {
-  if (ed.settings.speech_device == 0 || cell < 0x20 || cell > 0x5F) return;
+  if (!ed.settings.speech_on() || cell < 0x20 || cell > 0x5F) return;
   const CellEcho echo = kCellEchoes[cell - 0x20];
   if (echo.cls == CellClass::kana) {
     ed.speech.stop = false;
@@ -140,14 +140,14 @@ void echo_cell(Editor& ed, uint8_t previous, uint8_t cell) {
 
 bool speech_toggle(Editor& ed) {
   speech_flush(ed);
-  if (ed.settings.speech_device != 0) {
+  if (ed.settings.speech_on()) {
     ed.speech.stop = true;
     ed.speech.last_device = ed.settings.speech_device;
     ed.settings.speech_device = 0;
     return false;
   }
   ed.settings.speech_device = ed.speech.last_device;
-  return ed.settings.speech_device != 0;
+  return ed.settings.speech_on();
 }
 
 bool check_speech_board(Editor& ed) {

@@ -142,7 +142,7 @@ void open_speech(Editor& ed) {
 }
 
 void start_speech(Editor& ed) {
-  if (ed.settings.speech_device == 0) return;
+  if (!ed.settings.speech_on()) return;
   open_speech(ed);
   if (!check_speech_board(ed)) return;
   if (ed.shell.speed_digit_given) speech_command(ed, SpeechCommand::SetSpeed);

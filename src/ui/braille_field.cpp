@@ -63,7 +63,7 @@ void field_speech_step(Editor& ed, int command) {
   const int column = ed.doc.cursor_column;
   line->text = cells.data();
   const Settings& s = ed.settings;
-  if (s.speech_device != 0 && s.speak_typed) speak_cell_at_cursor(ed, s.typed_feedback_beep);
+  if (s.speech_on() && s.speak_typed) speak_cell_at_cursor(ed, s.typed_feedback_beep);
   ed.doc.cursor_column = column + 1;
   const bool reads_field =
       std::ranges::find(kFieldSpeechCommands, command) != std::end(kFieldSpeechCommands);
@@ -78,7 +78,7 @@ void field_delete(Editor& ed) {
   if (at < 0 || at >= static_cast<int>(text.size())) return;
   text.erase(static_cast<size_t>(at), 1);
   const Settings& s = ed.settings;
-  if (s.speech_device != 0 && s.typed_feedback_beep) {
+  if (s.speech_on() && s.typed_feedback_beep) {
     beep_once(ed);
   } else {
     send_message(ed, {.spoken = sj("ｻ'ｸｼﾞｮ")});
@@ -128,7 +128,7 @@ void FieldPutCell(Editor& ed, BrailleCell cell) {
     text[static_cast<size_t>(at)] = static_cast<char>(cell);
   }
   const Settings& s = ed.settings;
-  if (s.speak_typed || (s.speech_device != 0 && s.speak_on_move)) {
+  if (s.speak_typed || (s.speech_on() && s.speak_on_move)) {
     if (s.read_skip && ed.loop.announce_moves && speech_queued_bytes(ed) > 25) speech_flush(ed);
     speech_clear_pending_read(ed);
     const auto previous = at > 0 && s.read_mode != 0

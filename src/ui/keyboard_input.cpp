@@ -287,7 +287,7 @@ uint16_t ReadKeyCode(Editor& ed) {
 }
 
 int idle_wait_ms(const Editor& ed) {
-  const bool served = ed.settings.speech_device != 0 || ed.settings.notetaker_link;
+  const bool served = ed.settings.speech_on() || ed.settings.notetaker_link;
   return served ? kServiceIdleMs : -1;
 }
 
