@@ -183,6 +183,11 @@ std::optional<BiosKey> TerminalKeyboard::look() {
 uint8_t TerminalKeyboard::shift_status() {
   const uint64_t now = clock_.now_ms();
   if (evdev_) evdev_->update(matrix_, now);  // the shift keys as they are, not at the last look
+  // Without releases a shift key counts as held only for the hold time after its key; the key
+  // still waiting keeps the shift keys it came with however late it is read (CTRL+Down read
+  // on a busy machine stays CTRL+Down).
+  if (source_ == MatrixSource::hold_time && queue_.has_key())
+    return uint8_t(matrix_.group(0x0E, now) & 0x1F);
   return matrix_.shift_status(now);
 }
 

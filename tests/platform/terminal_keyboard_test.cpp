@@ -121,6 +121,17 @@ TEST(TerminalKeyboard, AKeyComingDuringAPollIsHandedOutWithItsShiftKeysInPlace) 
   EXPECT_EQ(kb.read_if_waiting(), std::nullopt);
 }
 
+TEST(TerminalKeyboard, AKeyReadLateKeepsTheShiftKeysItCameWith) {
+  Terminal t("\x1b[?62c");
+  auto& kb = *t.keyboard;
+  t.send("\x1b[1;5B");                            // CTRL+Down
+  EXPECT_EQ(kb.read_if_waiting(), std::nullopt);  // the key comes in during this poll
+  t.clock.set(500);                               // read long after its hold time
+  EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, shift_bit::ctrl);
+  ASSERT_TRUE(kb.read_if_waiting().has_value());
+  EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, 0);
+}
+
 TEST(TerminalKeyboard, InputMethodTextReachesTheConsoleAsCp932) {
   Terminal t(kitty_replies);
   auto& kb = *t.keyboard;
