@@ -185,9 +185,15 @@ uint8_t TerminalKeyboard::shift_status() {
   if (evdev_) evdev_->update(matrix_, now);  // the shift keys as they are, not at the last look
   // Without releases a shift key counts as held only for the hold time after its key; the key
   // still waiting keeps the shift keys it came with however late it is read (CTRL+Down read
-  // on a busy machine stays CTRL+Down).
-  if (source_ == MatrixSource::hold_time && queue_.has_key())
-    return uint8_t(matrix_.group(0x0E, now) & 0x1F);
+  // on a busy machine stays CTRL+Down), whatever looks at the matrix came in between.
+  uint64_t stamp = 0;
+  if (!queue_.peek_key(&stamp)) {
+    key_shifts_.clear();
+  } else if (source_ == MatrixSource::hold_time) {
+    while (!key_shifts_.empty() && key_shifts_.front().first < stamp) key_shifts_.pop_front();
+    if (!key_shifts_.empty() && key_shifts_.front().first == stamp)
+      return uint8_t((matrix_.shift_status(now) | key_shifts_.front().second) & 0x1F);
+  }
   return matrix_.shift_status(now);
 }
 

@@ -189,8 +189,10 @@ class TerminalKeyboard : public Keyboard {
   std::deque<Pending> pending_;
   bool holding_ = false;  // the present chord is complete: what follows waits in pending_
   Reader reader_ = Reader::free;
-  uint64_t batch_ = 0;      // reads of the terminal so far
-  uint64_t stamp_ = 0;      // key events let in so far
+  uint64_t batch_ = 0;  // reads of the terminal so far
+  uint64_t stamp_ = 0;  // key events let in so far
+  // The shift keys each waiting key came with (its stamp, the shift status at its arrival).
+  std::deque<std::pair<uint64_t, uint8_t>> key_shifts_;
   bool unseen_ = false;     // an exact key event was let in after the last look
   uint64_t chord_key_ = 0;  // the stamp of the present chord's first key; 0: none yet
   // The present chord's held-time keys: whether it has any, when the last runs out, and in

@@ -39,6 +39,8 @@ std::optional<BiosKey> TerminalKeyboard::apply(const Pending& p, uint64_t now_ms
   auto key = bios_key_for(e, matrix_.shift_status(at));
   if (key) {
     queue_.push_key(*key, stamp);
+    key_shifts_.emplace_back(stamp, matrix_.shift_status(at));
+    if (key_shifts_.size() > 256) key_shifts_.pop_front();
     if (chord_key_ == 0) chord_key_ = stamp;
   }
   if (evdev_ || is_modifier(e.scan)) return key;

@@ -127,6 +127,7 @@ TEST(TerminalKeyboard, AKeyReadLateKeepsTheShiftKeysItCameWith) {
   t.send("\x1b[1;5B");                            // CTRL+Down
   EXPECT_EQ(kb.read_if_waiting(), std::nullopt);  // the key comes in during this poll
   t.clock.set(500);                               // read long after its hold time
+  kb.matrix_group(0);                             // and after a look at the matrix
   EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, shift_bit::ctrl);
   ASSERT_TRUE(kb.read_if_waiting().has_value());
   EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, 0);
