@@ -5,31 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/dot_mask_table.h"
 #include "support/editor_sandbox.h"
+#include "support/screen_dump.h"
 #include "support/tmux_session.h"
 
 namespace tevo::test {
 namespace {
-
-// The braille characters the screen shows for cells (U+2800 + dots, bit 0 = dot 1), each in
-// the two columns of its cell.
-std::string braille_of(std::string_view cells) {
-  std::string out;
-  for (char c : cells) {
-    const uint8_t mask = dot_mask_table[static_cast<size_t>(static_cast<uint8_t>(c) - 0x20)];
-    int dots = 0;
-    for (int dot = 0; dot < 6; ++dot) {
-      if (mask & (0x20 >> dot)) dots |= 1 << dot;
-    }
-    const char32_t cp = 0x2800 + static_cast<char32_t>(dots);
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-    out += ' ';
-  }
-  return out;
-}
 
 // Row r holds the braille of each cell group in `parts`, in order.
 bool row_holds(const std::string& row, const std::vector<std::string>& parts) {

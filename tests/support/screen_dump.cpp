@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/dot_mask_table.h"
 #include "platform/braille_dots.h"
 #include "platform/cp932.h"
 
@@ -97,6 +98,20 @@ std::string attribute_runs(const platform::TextScreen& screen, int row) {
     std::snprintf(run, sizeof run, "%s%02Xx%d", out.empty() ? "" : " ", cells[c].attribute, n);
     out += run;
     c += n;
+  }
+  return out;
+}
+
+std::string braille_of(std::string_view cells) {
+  std::string out;
+  for (char c : cells) {
+    const uint8_t mask = dot_mask_table[static_cast<size_t>(static_cast<uint8_t>(c) - 0x20)];
+    uint32_t dots = 0;
+    for (int dot = 0; dot < 6; ++dot) {
+      if (mask & (0x20 >> dot)) dots |= 1u << dot;
+    }
+    platform::append_code_point(out, 0x2800 + dots);
+    out += ' ';
   }
   return out;
 }

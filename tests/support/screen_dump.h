@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/text_screen.h"
 
@@ -24,5 +25,9 @@ std::string screen_text(const platform::TextScreen& screen);
 std::string attribute_row(const platform::TextScreen& screen, int row);
 // The exact attributes of a row as runs of hex bytes, e.g. "E1x10 85x70".
 std::string attribute_runs(const platform::TextScreen& screen, int row);
+
+// The braille characters the terminal shows for Braille ASCII cells (U+2800 + dots), each
+// followed by the blank of its cell's second column.
+std::string braille_of(std::string_view cells);
 
 }  // namespace tevo::test
