@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/cp932.h"
+#include "platform/full_width_kana.h"
 #include "print/print_tables.h"
 #include "translate/kana_to_braille.h"
 

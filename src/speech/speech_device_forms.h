@@ -48,6 +48,32 @@ struct SpeechDeviceForm {
 
 inline constexpr std::string_view kStx = "\x02";
 
+// Devices 4, 5 and 7 speak one command language; only the way their bytes go differs.
+constexpr SpeechDeviceForm colon_command_form(SpeechBus bus) {
+  return {bus,
+          "\x02\x81",
+          ":R9\x03",
+          "\x02\x81"
+          "H4 \x03",
+          "\x02\x81"
+          "H5 \x03",
+          ":R9",
+          "\xA4",
+          "\x02\x81\x03\x02\x81S",
+          " \x03",
+          '9',
+          -1,
+          true,
+          "\x02\x81\x03",
+          true,
+          "'",
+          "*",
+          "?",
+          "\xA4",
+          " ",
+          AsciiForm::name};
+}
+
 inline constexpr std::array<SpeechDeviceForm, 8> kSpeechDeviceForms = {{
     // 0: no device
     {SpeechBus::none,  "", "", "", "", "", "", "", "", '1', 1, false, "", false, "", "", "", "", "",
@@ -118,51 +144,9 @@ inline constexpr std::array<SpeechDeviceForm, 8> kSpeechDeviceForms = {{
      " ",
      AsciiForm::name},
     // 4: AOK board
-    {SpeechBus::board,
-     "\x02\x81",
-     ":R9\x03",
-     "\x02\x81"
-     "H4 \x03",
-     "\x02\x81"
-     "H5 \x03",
-     ":R9",
-     "\xA4",
-     "\x02\x81\x03\x02\x81S",
-     " \x03",
-     '9',
-     -1,
-     true,
-     "\x02\x81\x03",
-     true,
-     "'",
-     "*",
-     "?",
-     "\xA4",
-     " ",
-     AsciiForm::name},
+    colon_command_form(SpeechBus::board),
     // 5: OTOJIRO on the printer port
-    {SpeechBus::printer_port,
-     "\x02\x81",
-     ":R9\x03",
-     "\x02\x81"
-     "H4 \x03",
-     "\x02\x81"
-     "H5 \x03",
-     ":R9",
-     "\xA4",
-     "\x02\x81\x03\x02\x81S",
-     " \x03",
-     '9',
-     -1,
-     true,
-     "\x02\x81\x03",
-     true,
-     "'",
-     "*",
-     "?",
-     "\xA4",
-     " ",
-     AsciiForm::name},
+    colon_command_form(SpeechBus::printer_port),
     // 6: NTT board
     {SpeechBus::board,
      " ",
@@ -185,28 +169,7 @@ inline constexpr std::array<SpeechDeviceForm, 8> kSpeechDeviceForms = {{
      "",
      AsciiForm::itself},
     // 7: BRPC board
-    {SpeechBus::board,
-     "\x02\x81",
-     ":R9\x03",
-     "\x02\x81"
-     "H4 \x03",
-     "\x02\x81"
-     "H5 \x03",
-     ":R9",
-     "\xA4",
-     "\x02\x81\x03\x02\x81S",
-     " \x03",
-     '9',
-     -1,
-     true,
-     "\x02\x81\x03",
-     true,
-     "'",
-     "*",
-     "?",
-     "\xA4",
-     " ",
-     AsciiForm::name},
+    colon_command_form(SpeechBus::board),
 }};
 
 inline const SpeechDeviceForm& speech_device_form(int device) {

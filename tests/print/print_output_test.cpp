@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/full_width_kana.h"
 #include "print/print_tables.h"
 #include "translate/kana_to_braille.h"
 

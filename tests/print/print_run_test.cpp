@@ -3,9 +3,6 @@
 #include "print/print_run.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "loopback_printer.h"
 #include "platform/cp932.h"
 #include "print/print_menu.h"
 #include "private_cupsd.h"
@@ -274,50 +272,10 @@ TEST(PrintRun, AnEmbosserOnTheSerialPort) {
   EXPECT_NE(message_text(u).find("RS232Cｽﾋﾟｰﾄﾞを設定してください"), std::string::npos);
 }
 
-// A printer at a loopback port that keeps what one connection sends.
-class CatchingPrinter {
- public:
-  CatchingPrinter() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    ::listen(fd_, 4);
-  }
-  ~CatchingPrinter() { ::close(fd_); }
-  CatchingPrinter(const CatchingPrinter&) = delete;
-  CatchingPrinter& operator=(const CatchingPrinter&) = delete;
-  int port() const { return port_; }
-  std::string receive() const {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 20000) <= 0) return {};
-    const int c = ::accept(fd_, nullptr, nullptr);
-    std::string got;
-    char buf[8192];
-    for (;;) {
-      pollfd q{c, POLLIN, 0};
-      if (::poll(&q, 1, 20000) <= 0) break;
-      const ssize_t n = ::read(c, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    ::close(c);
-    return got;
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 // The same job printed to a file and through a private cupsd's raw queue: the bytes that reach
 // the queue's device are those of the file.
 TEST(PrintRun, AJobThroughCupsArrivesAsItsCapture) {
-  CatchingPrinter printer;
+  LoopbackPrinter printer;
   PrivateCupsd cupsd(printer.port());
   ASSERT_TRUE(cupsd.started()) << cupsd.why();
   const auto setup = [](Printing& t) {
@@ -335,7 +293,7 @@ TEST(PrintRun, AJobThroughCupsArrivesAsItsCapture) {
   std::ofstream(to_queue.dir + "/PRINTER.SET") << "cups raw\n";
   setup(to_queue);
   ASSERT_EQ(start_printing(to_queue.ed), 1);
-  EXPECT_EQ(printer.receive(), to_file.printed());
+  EXPECT_EQ(printer.receive(20), to_file.printed());
   EXPECT_EQ(to_file.printed().substr(0, 2),
             "\x1B"
             "B");

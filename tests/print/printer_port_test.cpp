@@ -2,9 +2,7 @@
 #include "print/printer_port.h"
 
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "loopback_printer.h"
 #include "private_cupsd.h"
 
 namespace tevo {
@@ -154,49 +153,8 @@ TEST(PrinterPortDevice, MissingOrForbiddenDevices) {
   fs::remove_all(dir);
 }
 
-// A printer at a loopback TCP port, as the queue's socket:// device reaches it.
-class LoopbackPrinter {
- public:
-  LoopbackPrinter() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    ::listen(fd_, 4);
-  }
-  ~LoopbackPrinter() { ::close(fd_); }
-  LoopbackPrinter(const LoopbackPrinter&) = delete;
-  LoopbackPrinter& operator=(const LoopbackPrinter&) = delete;
-  int port() const { return port_; }
-  // The bytes of one connection, up to its end (empty after `seconds` without one).
-  std::string receive(int seconds) const {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, seconds * 1000) <= 0) return {};
-    const int c = ::accept(fd_, nullptr, nullptr);
-    std::string got;
-    char buf[8192];
-    for (;;) {
-      pollfd q{c, POLLIN, 0};
-      if (::poll(&q, 1, seconds * 1000) <= 0) break;
-      const ssize_t n = ::read(c, buf, sizeof buf);
-      if (n <= 0) break;
-      got.append(buf, static_cast<size_t>(n));
-    }
-    ::close(c);
-    return got;
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 TEST(PrinterPortCups, RawJobsReachTheQueuesDeviceAndRefusalsAreReported) {
-  LoopbackPrinter printer;
+  test::LoopbackPrinter printer;
   test::PrivateCupsd cupsd(printer.port());
   ASSERT_TRUE(cupsd.started()) << cupsd.why();
 
