@@ -38,8 +38,10 @@ void KeyMatrix::apply(const Pc98KeyEvent& e, uint64_t now_ms, uint64_t stamp) {
   for (const auto& s : shifts) {
     if (e.shift & s.bit) {
       // The terminal said it was held but reports no shift keys of its own: it is held like
-      // the key. (Where keys are exact, the shift keys report themselves.)
-      if (!e.exact && !held(s.scan, now_ms)) press(s.scan, now_ms, false);
+      // the key, for as long as the key, even when an earlier key still holds it. (Where keys
+      // are exact, the shift keys report themselves.)
+      const bool held_exactly = exact_[modifier_group] & matrix_bit_of(s.scan);
+      if (!e.exact && !held_exactly) press(s.scan, now_ms, false);
     } else if (!is_shift_key(e.scan)) {
       // The key came without it. A held-time shift key was held for the key before only, so
       // that a key typed within the hold time after a shifted one does not take its shift.

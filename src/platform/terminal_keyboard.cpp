@@ -180,21 +180,22 @@ std::optional<BiosKey> TerminalKeyboard::look() {
   return key;
 }
 
-uint8_t TerminalKeyboard::shift_status() {
-  const uint64_t now = clock_.now_ms();
-  if (evdev_) evdev_->update(matrix_, now);  // the shift keys as they are, not at the last look
-  // Without releases a shift key counts as held only for the hold time after its key; the key
-  // still waiting keeps the shift keys it came with however late it is read (CTRL+Down read
-  // on a busy machine stays CTRL+Down), whatever looks at the matrix came in between.
+uint8_t TerminalKeyboard::waiting_key_shifts() {
   uint64_t stamp = 0;
   if (!queue_.peek_key(&stamp)) {
     key_shifts_.clear();
-  } else if (source_ == MatrixSource::hold_time) {
-    while (!key_shifts_.empty() && key_shifts_.front().first < stamp) key_shifts_.pop_front();
-    if (!key_shifts_.empty() && key_shifts_.front().first == stamp)
-      return uint8_t((matrix_.shift_status(now) | key_shifts_.front().second) & 0x1F);
+    return 0;
   }
-  return matrix_.shift_status(now);
+  if (source_ != MatrixSource::hold_time) return 0;
+  while (!key_shifts_.empty() && key_shifts_.front().first < stamp) key_shifts_.pop_front();
+  if (key_shifts_.empty() || key_shifts_.front().first != stamp) return 0;
+  return key_shifts_.front().second & (shift_bit::shift | shift_bit::ctrl | shift_bit::grph);
+}
+
+uint8_t TerminalKeyboard::shift_status() {
+  const uint64_t now = clock_.now_ms();
+  if (evdev_) evdev_->update(matrix_, now);  // the shift keys as they are, not at the last look
+  return uint8_t((matrix_.shift_status(now) | waiting_key_shifts()) & 0x1F);
 }
 
 uint8_t TerminalKeyboard::matrix_group(int group) {
@@ -202,8 +203,9 @@ uint8_t TerminalKeyboard::matrix_group(int group) {
     const uint64_t now = clock_.now_ms();
     // The reader takes each key's modifier from the shift keys, between looks: the device is
     // read for them too (presses it reports stay for the next look).
-    if (group == 0x0E && evdev_) evdev_->update(matrix_, now);
-    return matrix_.group(group, now);
+    if (group != 0x0E) return matrix_.group(group, now);
+    if (evdev_) evdev_->update(matrix_, now);
+    return uint8_t(matrix_.group(group, now) | waiting_key_shifts());
   }
   // The looks of a chord (after the key and the emptying of the buffer) see it alone. Any other
   // look sees what is there, then lets the next chord in for the look after it.

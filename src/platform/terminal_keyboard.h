@@ -154,6 +154,11 @@ class TerminalKeyboard : public Keyboard {
   void reader_moved_on(bool console = false);
   void reader_took_key(uint64_t stamp);
   void reader_looked();
+  // The shift keys that the key at the head of the buffer came with, where the terminal
+  // reports no releases: such a shift key counts as held only for the hold time after its
+  // key, and a look at the matrix ends what was latched for it, so a key read late (CTRL+Down
+  // read on a busy machine) would lose them.
+  uint8_t waiting_key_shifts();
   void push_flags();
   void pop_flags();
   void idle();

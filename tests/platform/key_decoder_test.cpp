@@ -259,5 +259,28 @@ TEST(KeyDecoder, NferLatchServesTheNextChordOnly) {
   EXPECT_FALSE(f.matrix.nfer_latched());
 }
 
+// A terminal without releases says only that a key came with a shift key: the shift key is held
+// as long as that key, also when the key before, typed with it too, still holds it.
+TEST(KeyDecoder, HeldTimeShiftKeyLastsAsLongAsEachKeyItCameWith) {
+  const struct {
+    const char* name;
+    const char* bytes;  // Down with the shift key
+    uint8_t bit;
+  } cases[] = {
+      {"SHIFT", "\x1b[1;2B", shift_bit::shift},
+      {"CTRL", "\x1b[1;5B", shift_bit::ctrl},
+      {"GRPH", "\x1b[1;3B", shift_bit::grph},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatrixFeed f;
+    f.feed(c.bytes, 0);
+    f.feed(c.bytes, 40);  // within the first key's hold time
+    f.matrix.look(41);    // the latch of the presses is over
+    EXPECT_EQ(f.matrix.group(0x0E, 99) & c.bit, c.bit) << "let go with the first key";
+    EXPECT_EQ(f.matrix.group(0x0E, 100) & c.bit, 0) << "held past the second key";
+  }
+}
+
 }  // namespace
 }  // namespace tevo::platform

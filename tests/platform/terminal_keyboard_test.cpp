@@ -129,8 +129,10 @@ TEST(TerminalKeyboard, AKeyReadLateKeepsTheShiftKeysItCameWith) {
   t.clock.set(500);                               // read long after its hold time
   kb.matrix_group(0);                             // and after a look at the matrix
   EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, shift_bit::ctrl);
+  EXPECT_EQ(kb.matrix_group(0x0E) & shift_bit::ctrl, shift_bit::ctrl);  // the reader's look
   ASSERT_TRUE(kb.read_if_waiting().has_value());
   EXPECT_EQ(kb.shift_status() & shift_bit::ctrl, 0);
+  EXPECT_EQ(kb.matrix_group(0x0E) & shift_bit::ctrl, 0);
 }
 
 TEST(TerminalKeyboard, InputMethodTextReachesTheConsoleAsCp932) {

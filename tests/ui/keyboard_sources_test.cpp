@@ -413,5 +413,43 @@ TEST(KeyboardSources, ShiftKeysGoWithTheirKeyOnly) {
   }
 }
 
+// A terminal without releases holds a shift key only for the hold time after its key. A key
+// that the editor notices waiting (a redraw stops for it) but reads only later, on a busy
+// machine, is still read with the shift keys it was typed with: CTRL+Down searches again.
+TEST(KeyboardSources, AShiftedKeyReadLateKeepsItsShiftKeys) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    int command;
+    bool key_before;  // the same key 30 ms before, whose hold of the shift key is still on
+    bool look;        // a look at the matrix between noticing the key and reading it
+  } cases[] = {
+      {"CTRL+Down after another", "\x1b[1;5B", cmd::SearchForward, true, false},
+      {"CTRL+Down after another, a look between", "\x1b[1;5B", cmd::SearchForward, true, true},
+      {"CTRL+Down alone, a look between", "\x1b[1;5B", cmd::SearchForward, false, true},
+      {"SHIFT+Down after another", "\x1b[1;2B", cmd::ScreenForward, true, false},
+      {"SHIFT+Down after another, a look between", "\x1b[1;2B", cmd::ScreenForward, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalEditor te(Source::hold_time);
+    if (c.key_before) te.term.send_at(0, c.bytes);
+    te.term.send_at(30, c.bytes);
+    te.term.start_script();
+    try {
+      if (c.key_before) {
+        EXPECT_EQ(te.read(), command(c.command));
+      }
+      te.term.sleep_ms(40);
+      EXPECT_TRUE(KeyWaiting(te.t.ed));
+      if (c.look) te.keyboard->matrix_group(0);
+      te.term.sleep_ms(100);  // past the hold time of every key
+      EXPECT_EQ(te.read(), command(c.command));
+    } catch (const ScriptOver&) {
+      ADD_FAILURE() << "a key was dropped";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tevo
