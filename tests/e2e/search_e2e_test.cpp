@@ -31,10 +31,7 @@ int row_with(const std::vector<std::string>& rows, const std::string& text) {
   return -1;
 }
 
-// Off until a fault in reading held-time keys is found: in tmux the third CTRL+Down is now and
-// then acted on as Down (the cursor goes a line down and the "not found" message never comes),
-// most often in the sanitizer build. Run it with --gtest_also_run_disabled_tests.
-TEST(SearchEndToEnd, DISABLED_TheSearchPromptTakesAChordAndTheSearchKeyMovesToTheNextOccurrence) {
+TEST(SearchEndToEnd, TheSearchPromptTakesAChordAndTheSearchKeyMovesToTheNextOccurrence) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   EditorSandbox sandbox;
   if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
