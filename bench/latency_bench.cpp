@@ -252,15 +252,21 @@ class EditorOnPty {
     return got;
   }
 
-  // A kitty terminal answers the protocol query; every terminal answers the attributes query.
+  // A kitty terminal answers the protocol query; every terminal answers the attributes query
+  // and the position query (the editor asks it after one braille character on the second row,
+  // which the usual terminals draw one column wide).
   void answer_queries() {
     for (;;) {
       const size_t kitty = output_.find("\x1b[?u", scanned_);
       const size_t attributes = output_.find("\x1b[c", scanned_);
-      const size_t at = std::min(kitty, attributes);
+      const size_t position = output_.find("\x1b[6n", scanned_);
+      const size_t at = std::min({kitty, attributes, position});
       if (at == std::string::npos) break;
       if (at == kitty) {
         if (kitty_) send("\x1b[?0u");
+        scanned_ = at + 4;
+      } else if (at == position) {
+        send("\x1b[2;2R");
         scanned_ = at + 4;
       } else {
         send("\x1b[?62;22c");

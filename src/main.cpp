@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     renderer.set_braille_style(platform::Renderer::BrailleStyle::large);
   }
   platform::TerminalKeyboardOptions key_options;
+  key_options.probe_braille_width = true;
   for (const auto& p : read_key_settings(program_directory() + "TEVO.KEY", key_options)) {
     std::fprintf(stderr, "tevo: TEVO.KEY: %s\n", p.c_str());
   }
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     }
     terminal.defer_termination(true);
     keyboard.start();
+    const int braille_columns = keyboard.braille_columns();
+    renderer.set_braille_width(braille_columns == 1   ? platform::Renderer::BrailleWidth::one
+                               : braille_columns == 2 ? platform::Renderer::BrailleWidth::two
+                                                      : platform::Renderer::BrailleWidth::unknown);
     return true;
   };
 

@@ -1,5 +1,7 @@
 #include "platform/legacy_decoder.h"
 
+#include <algorithm>
+
 #include "platform/kitty_decoder.h"
 
 namespace tevo::platform {
@@ -287,6 +289,15 @@ void LegacyDecoder::dispatch_csi(char final, std::vector<PcKeyEvent>& out) {
       key = PcKey::tab;                   // back-tab is SHIFT+TAB
     else if (csi_value(f, 0, 0, 1) == 1)  // not e.g. a cursor position report
       key = letter_key(final);
+    if (final == 'R' && csi_value(f, 0, 0, 1) > 1) {
+      // A position report: keys never come with a first field other than 1 (SHIFT+F3 is
+      // CSI 1;2R), so the terminal is asked below the first row.
+      PcKeyEvent report;
+      report.kind = PcKeyEvent::cursor_position;
+      report.code = uint32_t(std::max<int64_t>(csi_value(f, 1, 0, 1), 0));
+      out.push_back(report);
+      return;
+    }
     if (key == PcKey::none) return;
     e = PcKeyEvent{};
     e->pc_key = key;

@@ -109,6 +109,7 @@ struct PcKeyEvent {
     input_text,         // a character that is no key of the keyboard (input method text)
     kitty_flags,        // the reply to the kitty protocol query
     device_attributes,  // the reply to the primary device attributes request
+    cursor_position,    // a cursor position report below the first row; code: its column
     dropped,            // a sequence broken off: what it was (a release?) is lost
   };
   enum Action : uint8_t { press = 1, repeat = 2, release = 3 };

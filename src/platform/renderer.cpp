@@ -2,8 +2,10 @@
 
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/braille_dots.h"
 #include "platform/cp932.h"
@@ -96,7 +98,7 @@ void Renderer::glyph_unit(uint8_t trail, Unit& unit) const {
     append_code_point(unit.text, 0x2800);
     unit.style.dim = true;
     unit.style.mark_under = true;
-    unit.fit = Fit::narrow_in_two;
+    unit.fit = Fit::braille;
     return;
   }
   const uint8_t dots = screen_.glyphs_loaded ? dots_of_bitmap(screen_.glyphs[glyph_index(trail)])
@@ -109,7 +111,7 @@ void Renderer::glyph_unit(uint8_t trail, Unit& unit) const {
     return;
   }
   append_code_point(unit.text, 0x2800 + dots);
-  unit.fit = Fit::narrow_in_two;
+  unit.fit = Fit::braille;
 }
 
 std::string Renderer::double_byte_text(uint8_t lead, uint8_t trail) {
@@ -234,6 +236,55 @@ void Renderer::scroll_rows(std::string& out) {
   Unit blank;
   blank.text.assign(1, ' ');
   frame_[best_shift > 0 ? bottom : top].fill(blank);
+}
+
+// Cells that moved left or right within a row (a cell typed or deleted in a line) are moved on
+// the terminal by inserting or deleting characters, so that only what changed is drawn.
+bool Renderer::shift_row(std::string& out, int r) {
+  constexpr int kWorthIt = 6;  // columns that would otherwise be drawn again
+  constexpr int kMaxShift = 8;
+  auto& old = frame_[r];
+  const auto& now = next_[r];
+  int a = 0;
+  while (a < kScreenColumns && now[a] == old[a]) ++a;
+  if (a >= kScreenColumns - kWorthIt) return false;
+  if (old[a].second) --a;  // never split a two-column unit
+  int best_gain = 0, best_shift = 0;
+  for (int shift = -kMaxShift; shift <= kMaxShift; ++shift) {
+    if (shift == 0) continue;
+    // Deleting must not cut a unit in two either.
+    if (shift < 0 && (a - shift >= kScreenColumns || old[a - shift].second)) continue;
+    int gain = 0;
+    for (int c = std::max(a, a + shift); c < std::min(kScreenColumns, kScreenColumns + shift);
+         ++c) {
+      if (now[c] == old[c - shift] && now[c] != old[c]) ++gain;
+    }
+    if (gain > best_gain) best_gain = gain, best_shift = shift;
+  }
+  if (best_gain < kWorthIt) return false;
+  move_to(out, r, a);
+  if (!style_known_ || !(style_ == Style{})) {
+    out += "\x1b[0m";  // the characters come in blank in the colours set now
+    style_ = Style{};
+    style_known_ = true;
+  }
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "\x1b[%d%c", std::abs(best_shift), best_shift > 0 ? '@' : 'P');
+  out += buf;
+  Unit blank;
+  blank.text.assign(1, ' ');
+  if (best_shift > 0) {
+    for (int c = kScreenColumns - 1; c >= a + best_shift; --c) old[c] = old[c - best_shift];
+    for (int c = a; c < a + best_shift; ++c) old[c] = blank;
+    // A unit pushed half over the right edge is gone on the terminal.
+    Unit& last = old[kScreenColumns - 1];
+    if (last.fit != Fit::narrow && !last.second) last.known = false;
+  } else {
+    const int d = -best_shift;
+    for (int c = a; c < kScreenColumns - d; ++c) old[c] = old[c + d];
+    for (int c = kScreenColumns - d; c < kScreenColumns; ++c) old[c] = blank;
+  }
+  return true;
 }
 
 void Renderer::move_to(std::string& out, int row, int column) {
@@ -366,6 +417,14 @@ std::string Renderer::update() {
     hidden = true;
   }
   for (int r = 0; r < screen_.rows; ++r) {
+    if (next_[r] != frame_[r]) {
+      if (!hidden && cursor_visible_ != 0) {
+        out += "\x1b[?25l";
+        cursor_visible_ = 0;
+      }
+      hidden = true;
+      shift_row(out, r);
+    }
     for (int c = 0; c < kScreenColumns; ++c) {
       const Unit& u = next_[r][c];
       if (u.second) continue;
@@ -394,12 +453,21 @@ std::string Renderer::update() {
           out += u.text2;
           at_row_ = -1;
           break;
+        case Fit::braille:
         case Fit::narrow_in_two:
           move_to(out, r, c);
           set_style(out, u.style);
           out += u.text;
-          at_row_ = -1;  // an explicit move, whatever width the terminal gave it
-          move_to(out, r, c + 1);
+          if (u.fit == Fit::braille && braille_width_ == BrailleWidth::two) {
+            at_column_ = c + 2;  // the character covers both columns
+            break;
+          }
+          if (u.fit == Fit::braille && braille_width_ == BrailleWidth::one) {
+            at_column_ = c + 1;
+          } else {
+            at_row_ = -1;  // an explicit move, whatever width the terminal gave it
+            move_to(out, r, c + 1);
+          }
           if (u.style.mark_under) {
             Style plain = u.style;  // the mark under the first column only, so cells stay apart
             plain.mark_under = plain.dim = false;

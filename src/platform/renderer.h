@@ -25,7 +25,9 @@ namespace tevo::platform {
 // 4-6 in the second), which read better at small font sizes on terminals that draw them.
 // Where a terminal might draw a character one column wide in a two-column cell, the cell's
 // second column is written as a blank and the next write starts with an explicit cursor move,
-// so columns never drift. The cursor gets its place, shape (full = block, short = underline,
+// so columns never drift. Once the terminal is known to draw braille one column wide (it was
+// asked at start), a braille cell is its character and the blank, with no moves; known two
+// wide, the character alone. The cursor gets its place, shape (full = block, short = underline,
 // blinking or steady, DECSCUSR) and visibility (DECTCEM). The graphics plane's guide is not
 // drawn on a terminal (its state stays in TextScreen). A terminal smaller than 80 x rows gets a
 // message instead, and the screen comes back when it is large enough again.
@@ -44,6 +46,9 @@ class Renderer {
     large,  // sextant characters across both columns
   };
 
+  // How many columns the terminal gives a braille character.
+  enum class BrailleWidth : uint8_t { unknown, one, two };
+
   Renderer(const TextScreen& screen, Output output);
   // Draws on `terminal` (its write, size and epoch).
   Renderer(const TextScreen& screen, Terminal& terminal);
@@ -54,6 +59,7 @@ class Renderer {
   // Forgets the frame: the next flush clears the terminal and draws everything.
   void invalidate() { valid_ = false; }
   bool too_small() const { return too_small_; }
+  void set_braille_width(BrailleWidth width) { braille_width_ = width; }
   void set_braille_style(BrailleStyle style) {
     braille_style_ = style;
     valid_ = false;
@@ -74,7 +80,8 @@ class Renderer {
   enum class Fit : uint8_t {
     narrow,         // one column, always drawn one column wide (ASCII, half-width kana)
     wide,           // two columns, always drawn two wide (kanji, kana, full-width forms)
-    narrow_in_two,  // two columns, drawn one wide (braille)
+    narrow_in_two,  // two columns, drawn one wide (the mark of an unknown character)
+    braille,        // two columns, one braille character: as wide as the terminal draws it
     pair_in_two,    // two columns, one narrow character in each (large-dot braille)
     unsure_in_two,  // two columns, drawn one or two wide depending on the terminal
   };
@@ -104,6 +111,7 @@ class Renderer {
 
   void build(Frame& frame);
   void scroll_rows(std::string& out);
+  bool shift_row(std::string& out, int r);
   void glyph_unit(uint8_t trail, Unit& unit) const;
   std::string double_byte_text(uint8_t lead, uint8_t trail);
   void move_to(std::string& out, int row, int column);
@@ -120,6 +128,7 @@ class Renderer {
   bool seen_valid_ = false;
   bool valid_ = false;
   BrailleStyle braille_style_ = BrailleStyle::dots;
+  BrailleWidth braille_width_ = BrailleWidth::unknown;
   bool too_small_ = false;
   TerminalSize last_size_{};
   int last_rows_ = 0;

@@ -28,15 +28,23 @@ void TerminalKeyboard::start() {
     evdev_ = EvdevMatrix::open(options_.evdev_device, options_.key_map, evdev_error_);
     if (evdev_) source_ = MatrixSource::evdev;
   }
-  if (options_.detect_kitty && !kitty_) {
+  const bool ask_kitty = options_.detect_kitty && !kitty_;
+  const bool ask_width = options_.probe_braille_width && !width_asked_;
+  if (ask_kitty || ask_width) {
     kitty_reply_ = attributes_reply_ = false;
-    write_("\x1b[?u\x1b[c");
+    std::string query = ask_kitty ? "\x1b[?u" : "";
+    // The full braille cell at the start of the second row, the cursor asked for, the row
+    // cleared again (the first screen clears it too).
+    if (ask_width) query += "\x1b[2;1H\u28FF\x1b[6n\x1b[2K";
+    query += "\x1b[c";
+    write_(query);
     const uint64_t until = clock_.now_ms() + uint64_t(std::max(options_.detect_timeout_ms, 0));
     do {
       const uint64_t now = clock_.now_ms();
       pump(now < until ? int(until - now) : 0);
     } while (!attributes_reply_ && !closed_ && clock_.now_ms() < until);
-    kitty_ = kitty_reply_;
+    if (ask_kitty) kitty_ = kitty_reply_;
+    width_asked_ = width_asked_ || ask_width;
   }
   if (kitty_ && !text_input_) push_flags();
   if (!evdev_) source_ = kitty_ ? MatrixSource::kitty : MatrixSource::hold_time;
@@ -136,6 +144,13 @@ void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
       return;
     case PcKeyEvent::device_attributes:
       attributes_reply_ = true;
+      return;
+    case PcKeyEvent::cursor_position:
+      // Only the answer to the width probe: it comes before the attributes.
+      if (options_.probe_braille_width && !width_asked_ && !attributes_reply_ &&
+          (event.code == 2 || event.code == 3)) {
+        braille_columns_ = int(event.code) - 1;
+      }
       return;
     case PcKeyEvent::dropped:
       if (!evdev_) matrix_.release_all();  // it may have been a release

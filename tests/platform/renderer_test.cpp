@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -36,10 +37,12 @@ TEST(RendererTest, NothingChangedWritesNothing) {
 }
 
 // A terminal that draws every character outside ASCII, the braille block and half-width kana
-// two columns wide, as terminals set to draw East Asian "ambiguous" characters wide do. Knows
-// only what the renderer sends: cursor moves, clearing, and text; styles are ignored.
+// two columns wide, as terminals set to draw East Asian "ambiguous" characters wide do; with
+// `wide_braille` the braille block too. Knows only what the renderer sends: cursor moves,
+// clearing, and text; styles are ignored.
 class WideAmbiguousTerminal {
  public:
+  explicit WideAmbiguousTerminal(bool wide_braille = false) : wide_braille_(wide_braille) {}
   void feed(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
       const uint8_t b = static_cast<uint8_t>(bytes[i]);
@@ -82,8 +85,8 @@ class WideAmbiguousTerminal {
   }
   void print(std::string_view ch) {
     const uint32_t cp = code_point(ch);
-    const bool narrow =
-        cp < 0x80 || (cp >= 0x2800 && cp <= 0x28FF) || (cp >= 0xFF61 && cp <= 0xFF9F);
+    const bool narrow = cp < 0x80 || (cp >= 0x2800 && cp <= 0x28FF && !wide_braille_) ||
+                        (cp >= 0xFF61 && cp <= 0xFF9F);
     const int width = narrow ? 1 : 2;
     ASSERT_LE(column_ + width, kScreenColumns) << "written past the last column";
     blank_halves(row_, column_);
@@ -93,47 +96,83 @@ class WideAmbiguousTerminal {
     column_ += width;
   }
 
+  bool wide_braille_;
   std::array<std::array<std::string, kScreenColumns>, kScreenRowsMax> cells_{};
   int row_ = 0, column_ = 0;
 };
 
 TEST(RendererTest, TerminalsDrawingAmbiguousCharactersWideNeverDrift) {
-  TextScreen screen;
-  WideAmbiguousTerminal term;
-  Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { term.feed(s); }, {}, {}});
-  const std::string pieces[] = {"a",
-                                "\xB1",
-                                sj("漢"),
-                                sj("◆"),
-                                sj("◇"),
-                                sj("①"),
-                                sj("Ω"),
-                                glyph('A'),
-                                glyph(' '),
-                                glyph('='),
-                                std::string("\x81", 1),
-                                " "};
-  std::mt19937 rng(2024);
-  for (int round = 0; round < 60 && !testing::Test::HasFailure(); ++round) {
-    SCOPED_TRACE(testing::Message() << "round " << round);
-    for (int i = 0, n = round == 0 ? 400 : 1 + static_cast<int>(rng() % 30); i < n; ++i) {
-      screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
-                 pieces[rng() % std::size(pieces)], attr::white);
-    }
-    renderer.flush();
-    // Every character starts in its own column, whichever way the terminal drew it.
-    for (int r = 0; r < screen.rows; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) {
-        SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
-        const std::string want = renderer.cell_text(r, c);
-        const bool pair = c + 1 < kScreenColumns && renderer.cell_text(r, c + 1).empty();
-        EXPECT_EQ(term.at(r, c), want);
-        if (pair) {
-          ++c;
-          EXPECT_TRUE(term.at(r, c).empty() || term.at(r, c) == " ") << term.at(r, c);
+  // Braille of unknown width on a terminal drawing it narrow, then the widths the terminal
+  // was found to draw it.
+  struct Case {
+    Renderer::BrailleWidth width;
+    bool wide_braille;
+  } cases[] = {{Renderer::BrailleWidth::unknown, false},
+               {Renderer::BrailleWidth::one, false},
+               {Renderer::BrailleWidth::two, true}};
+  for (const auto& width_case : cases) {
+    SCOPED_TRACE(testing::Message() << "braille width " << int(width_case.width));
+    TextScreen screen;
+    WideAmbiguousTerminal term(width_case.wide_braille);
+    Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { term.feed(s); }, {}, {}});
+    renderer.set_braille_width(width_case.width);
+    const std::string pieces[] = {"a",
+                                  "\xB1",
+                                  sj("漢"),
+                                  sj("◆"),
+                                  sj("◇"),
+                                  sj("①"),
+                                  sj("Ω"),
+                                  glyph('A'),
+                                  glyph(' '),
+                                  glyph('='),
+                                  std::string("\x81", 1),
+                                  " "};
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 60 && !testing::Test::HasFailure(); ++round) {
+      SCOPED_TRACE(testing::Message() << "round " << round);
+      for (int i = 0, n = round == 0 ? 400 : 1 + static_cast<int>(rng() % 30); i < n; ++i) {
+        screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+                   pieces[rng() % std::size(pieces)], attr::white);
+      }
+      renderer.flush();
+      // Every character starts in its own column, whichever way the terminal drew it.
+      for (int r = 0; r < screen.rows; ++r) {
+        for (int c = 0; c < kScreenColumns; ++c) {
+          SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+          const std::string want = renderer.cell_text(r, c);
+          const bool pair = c + 1 < kScreenColumns && renderer.cell_text(r, c + 1).empty();
+          EXPECT_EQ(term.at(r, c), want);
+          if (pair) {
+            ++c;
+            EXPECT_TRUE(term.at(r, c).empty() || term.at(r, c) == " ") << term.at(r, c);
+          }
         }
       }
     }
+  }
+}
+
+TEST(RendererTest, ABrailleCellOnANarrowTerminalIsItsCharacterAndABlank) {
+  struct Case {
+    Renderer::BrailleWidth width;
+    const char* bytes;  // the cell typed at row 2, column 5, over the blank screen
+  } cases[] = {
+      {Renderer::BrailleWidth::unknown, "\x1b[?25l\x1b[2;5H\u2801\x1b[2;6H \x1b[1;1H\x1b[?25h"},
+      {Renderer::BrailleWidth::one, "\x1b[?25l\x1b[2;5H\u2801 \x1b[1;1H\x1b[?25h"},
+      {Renderer::BrailleWidth::two, "\x1b[?25l\x1b[2;5H\u2801\x1b[1;1H\x1b[?25h"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    std::string written;
+    Renderer r(screen, Renderer::Output{[&](std::string_view s) { written += s; }, {}, {}});
+    r.set_braille_width(c.width);
+    screen.put(0, 0, "x", attr::white);
+    r.flush();
+    written.clear();
+    screen.put(1, 4, glyph('A'), attr::white);
+    r.flush();
+    EXPECT_EQ(written, c.bytes) << int(c.width);
   }
 }
 
@@ -457,53 +496,98 @@ TEST_F(RenderedTest, RandomScreensNeverDrift) {
 // Lines scrolled up or down within a band of rows (the text rows between the status line and
 // the bottom lines), with the status line and random cells changing beside them.
 TEST_F(RenderedTest, RandomEditsAndScrollsNeverDrift) {
-  std::mt19937 rng(2027);
-  const std::string pieces[] = {"a",        "Q",        "\xB1",     sj("漢"), sj("◆"),
-                                glyph('A'), glyph(' '), glyph('='), " "};
-  const uint8_t attributes[] = {0xE1, 0x81, 0xA5, 0x41, 0x89, 0x23, 0x00};
-  auto random_row = [&](int row) {
-    for (int column = 0; column < 80; column += 2)
-      screen.put(row, column, pieces[rng() % std::size(pieces)],
-                 attributes[rng() % std::size(attributes)]);
-  };
-  for (int row = 0; row < 25; ++row) random_row(row);
-  renderer.flush();
-  const size_t full = last.size();
-  for (int step = 0; step < 200; ++step) {
-    SCOPED_TRACE(testing::Message() << "step " << step);
-    const int top = static_cast<int>(rng() % 4), bottom = 20 + static_cast<int>(rng() % 5);
-    const bool up = rng() % 2 == 0;
-    const int lines = rng() % 5 == 0 ? 2 : 1;
-    for (int n = 0; n < lines; ++n) {
-      if (up) {
-        for (int r = top; r < bottom; ++r) screen.cells[r] = screen.cells[r + 1];
-        random_row(bottom);
-      } else {
-        for (int r = bottom; r > top; --r) screen.cells[r] = screen.cells[r - 1];
-        random_row(top);
+  // Braille of unknown width, then known to be drawn one column wide (as libvterm does).
+  for (const auto width : {Renderer::BrailleWidth::unknown, Renderer::BrailleWidth::one}) {
+    SCOPED_TRACE(testing::Message() << "braille width " << int(width));
+    renderer.set_braille_width(width);
+    renderer.invalidate();
+    std::mt19937 rng(2027);
+    const std::string pieces[] = {"a",        "Q",        "\xB1",     sj("漢"), sj("◆"),
+                                  glyph('A'), glyph(' '), glyph('='), " "};
+    const uint8_t attributes[] = {0xE1, 0x81, 0xA5, 0x41, 0x89, 0x23, 0x00};
+    auto random_row = [&](int row) {
+      for (int column = 0; column < 80; column += 2)
+        screen.put(row, column, pieces[rng() % std::size(pieces)],
+                   attributes[rng() % std::size(attributes)]);
+    };
+    for (int row = 0; row < 25; ++row) random_row(row);
+    renderer.flush();
+    const size_t full = last.size();
+    for (int step = 0; step < 200; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step);
+      const int top = static_cast<int>(rng() % 4), bottom = 20 + static_cast<int>(rng() % 5);
+      const bool up = rng() % 2 == 0;
+      const int lines = rng() % 5 == 0 ? 2 : 1;
+      for (int n = 0; n < lines; ++n) {
+        if (up) {
+          for (int r = top; r < bottom; ++r) screen.cells[r] = screen.cells[r + 1];
+          random_row(bottom);
+        } else {
+          for (int r = bottom; r > top; --r) screen.cells[r] = screen.cells[r - 1];
+          random_row(top);
+        }
       }
+      const int edits = static_cast<int>(rng() % 4);
+      for (int i = 0; i < edits; ++i) {
+        screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
+                   pieces[rng() % std::size(pieces)], attributes[rng() % std::size(attributes)]);
+      }
+      const bool shifted = rng() % 2 == 0;
+      if (shifted) {
+        // Cells typed or deleted in a line: the rest of the row moves right or left.
+        auto& row = screen.cells[1 + rng() % 23];
+        const int at = static_cast<int>(rng() % 70), by = 1 + static_cast<int>(rng() % 4);
+        if (rng() % 2 == 0) {
+          std::copy_backward(row.begin() + at, row.end() - by, row.end());
+        } else {
+          std::copy(row.begin() + at + by, row.end(), row.begin() + at);
+        }
+      }
+      screen.put(0, 2, std::to_string(step), 0xA5);  // the status line's line number
+      screen.cursor_row = static_cast<int>(rng() % 25);
+      screen.cursor_column = static_cast<int>(rng() % 80);
+      screen.cursor_visible = rng() % 4 != 0;
+      renderer.flush();
+      expect_shows(screen, term);
+      EXPECT_EQ(term.cursor_visible(), screen.cursor_visible);
+      if (screen.cursor_visible) {
+        EXPECT_EQ(term.cursor_row(), screen.cursor_row);
+        EXPECT_EQ(term.cursor_column(), screen.cursor_column);
+      }
+      // A single line scrolled costs about one line's bytes, not the screen's.
+      if (lines == 1 && edits == 0 && !shifted) {
+        EXPECT_LT(last.size(), full / 4);
+      }
+      if (testing::Test::HasFailure()) break;
     }
-    const int edits = static_cast<int>(rng() % 4);
-    for (int i = 0; i < edits; ++i) {
-      screen.put(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80),
-                 pieces[rng() % std::size(pieces)], attributes[rng() % std::size(attributes)]);
+  }
+}
+
+TEST_F(RenderedTest, ACellTypedOrDeletedInALineMovesTheRestInsteadOfDrawingIt) {
+  renderer.set_braille_width(Renderer::BrailleWidth::one);
+  std::string line;
+  for (int i = 0; i < 30; ++i) line += glyph(static_cast<uint8_t>('A' + i % 26));
+  screen.put(5, 0, line, 0x81);
+  renderer.flush();
+  struct Case {
+    const char* what;
+    int column;
+    bool insert;
+    const char* control;
+  } cases[] = {{"typed", 10, true, "\x1b[2@"}, {"deleted", 20, false, "\x1b[2P"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& row = screen.cells[5];
+    if (c.insert) {
+      std::copy_backward(row.begin() + c.column, row.end() - 2, row.end());
+      screen.put(5, c.column, glyph('='), 0x81);
+    } else {
+      std::copy(row.begin() + c.column + 2, row.end(), row.begin() + c.column);
     }
-    screen.put(0, 2, std::to_string(step), 0xA5);  // the status line's line number
-    screen.cursor_row = static_cast<int>(rng() % 25);
-    screen.cursor_column = static_cast<int>(rng() % 80);
-    screen.cursor_visible = rng() % 4 != 0;
     renderer.flush();
     expect_shows(screen, term);
-    EXPECT_EQ(term.cursor_visible(), screen.cursor_visible);
-    if (screen.cursor_visible) {
-      EXPECT_EQ(term.cursor_row(), screen.cursor_row);
-      EXPECT_EQ(term.cursor_column(), screen.cursor_column);
-    }
-    // A single line scrolled costs about one line's bytes, not the screen's.
-    if (lines == 1 && edits == 0) {
-      EXPECT_LT(last.size(), full / 4);
-    }
-    if (testing::Test::HasFailure()) break;
+    EXPECT_NE(last.find(c.control), std::string::npos);
+    EXPECT_LT(last.size(), 50u);  // redrawn, the moved cells would take over 100
   }
 }
 

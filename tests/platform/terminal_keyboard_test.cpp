@@ -61,6 +61,35 @@ TEST(TerminalKeyboard, DetectsTheKittyProtocolAndPushesAndPopsItsFlags) {
   EXPECT_EQ(plain.written, "\x1b[?u\x1b[c");
 }
 
+TEST(TerminalKeyboard, AsksOnceHowWideABrailleCharacterIsDrawn) {
+  const std::string probe = "\x1b[2;1H\u28FF\x1b[6n\x1b[2K";
+  struct Case {
+    const char* replies;
+    int columns;
+    bool kitty;
+  } cases[] = {
+      {"\x1b[2;2R\x1b[?62;22c", 1, false}, {"\x1b[?0u\x1b[2;3R\x1b[?62;22c", 2, true},
+      {"\x1b[?62;22c", 0, false},           // no position report: not known
+      {"\x1b[2;9R\x1b[?62;22c", 0, false},  // an answer no terminal gives for one character
+      {"\x1b[1;2R\x1b[?62;22c", 0, false},  // SHIFT+F3, not the answer
+      {"\x1b[?62;22c\x1b[2;2R", 0, false},  // a report after the attributes is not ours
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replies);
+    TerminalKeyboardOptions options;
+    options.probe_braille_width = true;
+    Terminal t(c.replies, options);
+    EXPECT_EQ(t.keyboard->braille_columns(), c.columns);
+    EXPECT_EQ(t.keyboard->kitty_detected(), c.kitty);
+    EXPECT_EQ(t.written.substr(0, 4 + probe.size() + 3), "\x1b[?u" + probe + "\x1b[c");
+    t.keyboard->stop();
+    t.written.clear();
+    t.keyboard->start();  // again after a shell: no second probe
+    EXPECT_EQ(t.written.find("\x1b[6n"), std::string::npos);
+    EXPECT_EQ(t.keyboard->braille_columns(), c.columns);
+  }
+}
+
 TEST(TerminalKeyboard, KittyPressAndReleaseMakeOneChord) {
   Terminal t(kitty_replies);
   auto& kb = *t.keyboard;
