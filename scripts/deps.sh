@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libvterm-dev tmux liblouis-bin liblouis-data liblouis-dev
           speech-dispatcher speech-dispatcher-espeak-ng libspeechd-dev espeak-ng libespeak-ng-dev
           brltty libbrlapi-dev
-          cups cups-client cups-daemon libcups2-dev libxml2-utils)
+          cups cups-client cups-daemon libcups2-dev libxml2-utils
+          libmecab-dev mecab-ipadic-utf8)
 if [ "${1:-}" = "--fuzz" ]; then packages=(clang libclang-rt-14-dev); fi
 if [ "${1:-}" = "--tidy" ]; then packages=(clang-tidy); fi
 missing=()

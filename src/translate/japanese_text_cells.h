@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "translate/japanese_text_words.h"
+
+namespace tevo::jtext {
+
+// The braille cells of one line's tokens: kana through kana_to_braille, the number sign before
+// digits and the connector after them before a kana that would read as a digit, the
+// foreign-letter sign and the capital signs before letters and the connector after them before
+// kana. Trailing blanks are left out.
+std::string line_cells(const std::vector<DraftToken>& tokens);
+
+// Full-width katakana (UTF-8) as the half-width units kana_to_braille reads (CP932).
+std::string half_width_kana(std::string_view katakana);
+
+}  // namespace tevo::jtext
