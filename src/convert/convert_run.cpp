@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "convert/kana_book.h"
+#include "convert/text_draft.h"
 #include "editor/editor.h"
 #include "files/data_file_header.h"
 #include "interchange/book_files.h"
@@ -19,6 +20,7 @@ enum class Target { tvo, brf, pef, unicode, kana, utf8_kana };
 
 struct ConvertOptions {
   std::optional<Target> target;
+  bool from_text = false;  // the files are Japanese text to translate
   ImportOptions import;
   PageBreak page_break = PageBreak::blank_line;
   std::string out_dir;
@@ -26,8 +28,8 @@ struct ConvertOptions {
 };
 
 constexpr const char* kUsage =
-    "usage: tevo-convert [--to tvo|brf|pef|unicode|kana|utf8-kana] [--cells N --lines N] "
-    "[--wrap] [--form-feeds] FILE... [-o DIR]";
+    "usage: tevo-convert [--from book|text] [--to tvo|brf|pef|unicode|kana|utf8-kana] "
+    "[--cells N --lines N] [--wrap] [--form-feeds] FILE... [-o DIR]";
 
 std::optional<Target> target_named(std::string_view name) {
   if (name == "tvo") return Target::tvo;
@@ -49,10 +51,13 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, C
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
-    if (a == "--to" || a == "--cells" || a == "--lines" || a == "-o") {
+    if (a == "--to" || a == "--from" || a == "--cells" || a == "--lines" || a == "-o") {
       if (!has_value) return a + " needs a value";
       const std::string& v = args[++i];
-      if (a == "--to") {
+      if (a == "--from") {
+        if (v != "book" && v != "text") return "--from takes book or text";
+        o.from_text = v == "text";
+      } else if (a == "--to") {
         o.target = target_named(v);
         if (!o.target) return "unknown format \"" + v + "\"";
       } else if (a == "--cells") {
@@ -80,6 +85,9 @@ std::optional<std::string> parse_options(const std::vector<std::string>& args, C
     }
   }
   if (o.files.empty()) return "no files given";
+  if (o.from_text && o.target && (*o.target == Target::kana || *o.target == Target::utf8_kana)) {
+    return "--from text makes braille: give --to tvo, brf, pef or unicode";
+  }
   if (!o.out_dir.empty() && !fs::is_directory(o.out_dir)) {
     return "\"" + o.out_dir + "\" is not a directory";
   }
@@ -105,6 +113,43 @@ std::string_view target_extension(Target t) {
 std::string place(const std::string& path, const FormatError& e) {
   if (e.line <= 0) return path + ": " + e.text;
   return path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.text;
+}
+
+// The analyzer for --from text, opened at the first text file.
+struct TextTranslator {
+  MorphAnalyzer analyzer;
+  std::optional<std::string> error;
+  bool tried = false;
+};
+
+// Translates one text file into a book and writes its proofreading list beside it.
+std::optional<std::string> convert_text_file(TextTranslator& t, const ConvertOptions& o,
+                                             const std::string& path) {
+  if (!t.tried) {
+    t.error = open_analyzer(t.analyzer);
+    t.tried = true;
+  }
+  if (t.error) return path + ": " + *t.error;
+  const TextDraft draft = text_draft_file(t.analyzer, path, o.import);
+  if (draft.error) return place(path, *draft.error);
+  const Target target = o.target ? *o.target : Target::tvo;
+  const fs::path in(path);
+  const fs::path dir = o.out_dir.empty() ? in.parent_path() : fs::path(o.out_dir);
+  const std::string stem = in.stem().string();
+  const fs::path out = dir / (stem + std::string(target_extension(target)));
+  std::error_code ec;
+  if (fs::equivalent(in, out, ec)) return path + ": the output would replace the file itself";
+  const BookFormat format = target == Target::brf       ? BookFormat::brf
+                            : target == Target::pef     ? BookFormat::pef
+                            : target == Target::unicode ? BookFormat::unicode
+                                                        : BookFormat::tvo;
+  const std::string bytes = book_bytes(draft.book, format, stem, o.page_break);
+  if (auto error = write_file_whole(out.string(), bytes)) return out.string() + ": " + *error;
+  const fs::path report = dir / (stem + ".report.txt");
+  if (auto error = write_file_whole(report.string(), draft.report)) {
+    return report.string() + ": " + *error;
+  }
+  return std::nullopt;
 }
 
 // Converts one file; answers the line to report, or nothing when it went well.
@@ -160,8 +205,9 @@ int run_convert(const std::vector<std::string>& args, std::ostream& errors) {
   Editor ed;
   prepare_translation(ed.translate);
   int status = kConvertAllDone;
+  TextTranslator text;
   for (const std::string& path : o.files) {
-    if (auto failure = convert_file(ed, o, path)) {
+    if (auto failure = o.from_text ? convert_text_file(text, o, path) : convert_file(ed, o, path)) {
       errors << "tevo-convert: " << *failure << "\n";
       status = kConvertSomeFailed;
     }

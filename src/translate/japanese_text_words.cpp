@@ -80,6 +80,8 @@ bool compound_part(const Morph& m) {
 bool joined(const Morph& prev, const Morph& cur) {
   if (&prev == &cur) return true;
   if (prev.pos == "接頭詞") return true;
+  // The ある of である stands apart, as the verb it comes from: ネコデ アル.
+  if (cur.pos == "助動詞" && cur.lemma == "ある") return false;
   if (cur.pos == "助詞" || cur.pos == "助動詞" || cur.pos1 == "接尾") return true;
   if ((cur.pos == "動詞" || cur.pos == "形容詞") && cur.pos1 == "非自立") {
     // An auxiliary verb after the て form stands apart: 降って います.

@@ -48,6 +48,7 @@ constexpr Sentence kSentences[] = {
     {"する attached to its noun", "毎日勉強しています。", "ZBLR \"&0@[3\\Q BZ?4"},
     {"です attached", "上手です。", "^W3\"?\"Q?4"},
     {"prefix attached", "お茶を飲む。", "I@O9 SY4"},
+    {"ある of である apart", "猫である。", "P[\"Q AD4"},
     {"compound of two long parts apart", "国語辞典", "[%\"[ \"\\Q0"},
     {"compound with a short part together", "図書館員", "T@W*0B0"},
     {"katakana word keeps its marks", "コンピューターを買った。", "[0.X3O39 *1O4"},
