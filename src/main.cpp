@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/run_editor.h"
+#include "convert/convert_run.h"
 #include "editor/editor.h"
 #include "platform/console.h"
 #include "platform/keyboard_settings.h"
@@ -30,6 +32,10 @@
 int main(int argc, char** argv) {
   using namespace tevo;
   std::vector<std::string> args(argv + 1, argv + argc);
+  // A book written out from the command line needs no terminal.
+  if (!args.empty() && args[0] == "--export") {
+    return run_export(std::vector<std::string>(args.begin() + 1, args.end()), std::cerr);
+  }
 
   platform::Terminal terminal;
   platform::LinuxClock clock;

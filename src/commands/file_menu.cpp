@@ -6,6 +6,7 @@
 #include "commands/handlers.h"
 #include "editor/editor.h"
 #include "files/book_export.h"
+#include "files/book_import.h"
 #include "files/open_document.h"
 #include "files/save_questions.h"
 #include "platform/cp932.h"
@@ -39,9 +40,9 @@ void show_menu(Editor& ed) {
   show_label_texts(ed, labels);
   send_message(
       ed, {.spoken = sj("ｴｽｹ'ｰ'ﾌﾟ"),
-           .plain = sj("ｴｽｹｰﾌﾟ OSRWKPMXQE"),
-           .display =
-               sj("S)保管 O)新規 R)差込 W)書出 K)ｶﾅ書出 M)目録 C)頁削除 E)DOS P)印刷 Q)終了 ? ")});
+           .plain = sj("ｴｽｹｰﾌﾟ OSRWKBIPMXQE"),
+           .display = sj(
+               "S)保管 O)新規 R)差込 W)書出 K)ｶﾅ B)BRF I)取込 M)目録 C)削除 E)DOS P)印刷 Q)終了")});
 }
 
 // Runs a command that may load a document; answers whether one was loaded.
@@ -75,6 +76,8 @@ After run(Editor& ed, FileMenuAction action) {
     case FileMenuAction::braille_export:
       export_book(ed);
       return After::menu;
+    case FileMenuAction::braille_import:
+      return loads_document(ed, [&] { import_book(ed); }) ? After::leave : After::menu;
     case FileMenuAction::convert_lines:
       LineCountConversion(ed);
       return After::leave_speaking;
@@ -105,7 +108,7 @@ After run(Editor& ed, FileMenuAction action) {
     case FileMenuAction::help:
       send_message(ed,
                    {.spoken = sj("ｼﾝｷ'ﾍﾝｼｭｰ O~ ﾎｶﾝ S~ ｻｼｺﾐ R~ ｶｷﾀﾞｼ W~ ｶﾅ ｶｷﾀﾞｼ K~ﾓｸﾛｸ M~ｼｭｰﾘｮｰ Q~ "
-                                 "ｷﾞｮｰｽｰ ﾍﾝｶﾝ X~ ｴﾑｴｽﾄﾞｽ ｺﾏﾝﾄﾞ E")});
+                                 "ｷﾞｮｰｽｰ ﾍﾝｶﾝ X~ ｴﾑｴｽﾄﾞｽ ｺﾏﾝﾄﾞ E~ ﾃﾝｼﾞ ｶｷﾀﾞｼ B~ ﾃﾝｼﾞ ﾄﾘｺﾐ I")});
       return After::keep_reading;
     case FileMenuAction::leave:
       return After::leave_speaking;

@@ -24,6 +24,7 @@ struct ConvertOptions {
   ImportOptions import;
   PageBreak page_break = PageBreak::blank_line;
   std::string out_dir;
+  std::string out_file;  // in place of the name made from the input's
   std::vector<std::string> files;
 };
 
@@ -165,7 +166,8 @@ std::optional<std::string> convert_file(Editor& ed, const ConvertOptions& o,
   const fs::path in(path);
   const fs::path dir = o.out_dir.empty() ? in.parent_path() : fs::path(o.out_dir);
   const std::string stem = in.stem().string();
-  const fs::path out = dir / (stem + std::string(target_extension(target)));
+  const fs::path out = o.out_file.empty() ? dir / (stem + std::string(target_extension(target)))
+                                          : fs::path(o.out_file);
   std::error_code ec;
   if (fs::equivalent(in, out, ec)) return path + ": the output would replace the file itself";
 
@@ -190,11 +192,39 @@ std::optional<std::string> convert_file(Editor& ed, const ConvertOptions& o,
       bytes = kana_book_bytes(ed, read.book, true);
       break;
   }
-  if (auto error = write_file_whole(out.string(), bytes)) return out.string() + ": " + *error;
+  if (auto error = write_file_whole(out.string(), bytes)) return out.string() + ": " + error->text;
   return std::nullopt;
 }
 
+constexpr const char* kExportUsage = "usage: tevo --export brf|pef|unicode BOOK [-o FILE]";
+
 }  // namespace
+
+int run_export(const std::vector<std::string>& args, std::ostream& errors) {
+  ConvertOptions o;
+  std::optional<std::string> error;
+  if (args.size() != 2 && !(args.size() == 4 && args[2] == "-o")) {
+    error = "--export takes a format and a book";
+  } else {
+    o.target = target_named(args[0]);
+    if (!o.target ||
+        (*o.target != Target::brf && *o.target != Target::pef && *o.target != Target::unicode)) {
+      error = "unknown format \"" + args[0] + "\"";
+    }
+    o.files.push_back(args[1]);
+    if (args.size() == 4) o.out_file = args[3];
+  }
+  if (error) {
+    errors << "tevo: " << *error << "\n" << kExportUsage << "\n";
+    return kConvertUsage;
+  }
+  Editor ed;
+  if (auto failure = convert_file(ed, o, o.files[0])) {
+    errors << "tevo: " << *failure << "\n";
+    return kConvertSomeFailed;
+  }
+  return kConvertAllDone;
+}
 
 int run_convert(const std::vector<std::string>& args, std::ostream& errors) {
   ConvertOptions o;

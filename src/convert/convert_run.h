@@ -12,4 +12,8 @@ inline constexpr int kConvertAllDone = 0, kConvertSomeFailed = 1, kConvertUsage 
 // say; one line on `errors` for each file that failed. Answers the exit status.
 int run_convert(const std::vector<std::string>& args, std::ostream& errors);
 
+// The editor's `--export FORMAT BOOK [-o FILE]` (the words after --export): one book written in
+// a braille interchange format, by the same conversion. Answers the same exit statuses.
+int run_export(const std::vector<std::string>& args, std::ostream& errors);
+
 }  // namespace tevo

@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "files/ask_file_name.h"
+#include "files/format_error_message.h"
 #include "files/write_data_file.h"
 #include "interchange/tvo_book.h"
 #include "platform/cp932.h"
@@ -52,11 +53,11 @@ PlainBook document_book(Editor& ed) {
   return read_tvo_book(data_file_bytes(ed)).book;
 }
 
-std::optional<std::string> export_document(Editor& ed, BookFormat format, const std::string& path) {
+std::optional<FormatError> export_document(Editor& ed, BookFormat format, const std::string& path) {
   std::string host;
   bool exists = false;
   if (const int err = ed.platform.dos->host_path(path, host, exists); err != 0) {
-    return std::string(std::strerror(err));
+    return FormatError{0, 0, std::strerror(err), FormatFault::unwritable, err};
   }
   const PlainBook book = document_book(ed);
   return write_file_whole(host, book_bytes(book, format, stem_of(path)));
@@ -74,9 +75,7 @@ void export_book(Editor& ed) {
   std::string name = suggested_name(ed, *format);
   if (!ask_file_name(ed, name, FilePurpose::write_out)) return;
   if (const auto error = export_document(ed, *format, name)) {
-    refuse(ed, {.spoken = {sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ"), sj(*error)},
-                .plain = sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ ") + sj(*error),
-                .display = sj("書出できません ") + sj(*error)});
+    refuse_until_key(ed, format_error_message(*error, sj("書出できません"), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾ*ﾝ")));
     return;
   }
   send_message(ed, {.spoken = {sj("ｶｷﾀﾞｼ ﾏｼﾀ"), name},

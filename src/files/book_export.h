@@ -14,8 +14,8 @@ struct Editor;
 PlainBook document_book(Editor& ed);
 
 // Writes the document to `path` (a path of the drives) in a braille interchange format, whole
-// or not at all. Answers the error (UTF-8), or nothing.
-std::optional<std::string> export_document(Editor& ed, BookFormat format, const std::string& path);
+// or not at all. Answers the error, or nothing.
+std::optional<FormatError> export_document(Editor& ed, BookFormat format, const std::string& path);
 
 // The file menu's braille export: asks the format and the file name, writes, and reports.
 void export_book(Editor& ed);

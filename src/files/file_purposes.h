@@ -19,6 +19,7 @@ enum class FilePurpose : uint8_t {
   contents = 6,  // the contents tool, which also takes options in place of a name
   kana_text = 7,
   catalog_copy = 8,
+  braille_import = 9,  // a braille file of another format, read as a new book
   short_texts = 11,
   plate_making = 12,
   search = 13,
@@ -27,7 +28,7 @@ enum class FilePurpose : uint8_t {
 };
 
 // The label, spoken word and selector colour (header and footer rows, text attributes) of each
-// purpose, indexed by its value; 9 and 10 stand for no purpose.
+// purpose, indexed by its value; 10 stands for no purpose.
 struct FilePurposeNames {
   const char* label;
   const char* spoken;
@@ -44,7 +45,7 @@ inline constexpr std::array<FilePurposeNames, 16> kFilePurposes = {{
     {"目次", "ﾓｸｼﾞ", 0x81},
     {"かな", "ｶﾅﾃｷｽﾄ", 0xA1},
     {"複写", "ﾓｸﾛｸ ﾌｸｼｬ", 0xC1},
-    {"", "", 0xE1},
+    {"取込", "ﾄﾘｺﾐ", 0xC1},
     {"", "", 0xE1},
     {"短文", "ﾀﾝﾌﾞﾝ", 0xA1},
     {"製版", "ｾｰﾊﾝ", 0xA1},

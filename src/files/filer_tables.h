@@ -87,8 +87,9 @@ struct ExtensionGroup {
   std::array<std::string_view, 4> extensions;
 };
 
-inline constexpr std::array<ExtensionGroup, 4> kExtensionGroups = {{
+inline constexpr std::array<ExtensionGroup, 5> kExtensionGroups = {{
     {FilePurpose::deletion, {".BAK", ".TVO", ".NAB", ".TXT"}},
+    {FilePurpose::braille_import, {".BRF", ".PEF", ".TXT"}},
     {FilePurpose::short_texts, {".TDF"}},
     {FilePurpose::dictionary, {".DIC"}},
     {FilePurpose::help, {".DOC"}},

@@ -28,8 +28,11 @@ bool ends_with_nocase(std::string_view s, std::string_view end) {
   return true;
 }
 
-std::string error_text(int error) {
-  return std::strerror(error);
+FormatError read_error(int error) {
+  return {0, 0, std::strerror(error), FormatFault::unreadable, error};
+}
+FormatError write_error(int error) {
+  return {0, 0, std::strerror(error), FormatFault::unwritable, error};
 }
 
 }  // namespace
@@ -56,13 +59,13 @@ std::string_view format_extension(BookFormat format) {
   return "";
 }
 
-std::optional<std::string> read_file_whole(const std::string& path, std::string& bytes) {
+std::optional<FormatError> read_file_whole(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return error_text(errno);
+  if (fd < 0) return read_error(errno);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::string("not a regular file");
+    return FormatError{0, 0, "not a regular file", FormatFault::unreadable, EISDIR};
   }
   bytes.clear();
   std::vector<char> buffer(1 << 16);
@@ -72,7 +75,7 @@ std::optional<std::string> read_file_whole(const std::string& path, std::string&
     if (n < 0) {
       const int e = errno;
       ::close(fd);
-      return error_text(e);
+      return read_error(e);
     }
     if (n == 0) break;
     bytes.append(buffer.data(), static_cast<size_t>(n));
@@ -84,7 +87,7 @@ std::optional<std::string> read_file_whole(const std::string& path, std::string&
 BookResult read_book_file(const std::string& path, BookFormat format,
                           const ImportOptions& options) {
   std::string bytes;
-  if (auto error = read_file_whole(path, bytes)) return {{}, FormatError{0, 0, *error}};
+  if (auto error = read_file_whole(path, bytes)) return {{}, *error};
   switch (format) {
     case BookFormat::tvo:
       return read_tvo_book(bytes);
@@ -113,14 +116,14 @@ std::string book_bytes(const PlainBook& book, BookFormat format, std::string_vie
   return {};
 }
 
-std::optional<std::string> write_file_whole(const std::string& path, std::string_view bytes) {
+std::optional<FormatError> write_file_whole(const std::string& path, std::string_view bytes) {
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return error_text(errno);
+  if (fd < 0) return write_error(errno);
   const auto fail = [&](int error) {
     ::close(fd);
     ::unlink(temp.c_str());
-    return error_text(error);
+    return write_error(error);
   };
   size_t done = 0;
   while (done < bytes.size()) {
@@ -136,12 +139,12 @@ std::optional<std::string> write_file_whole(const std::string& path, std::string
   if (::close(fd) != 0) {
     const int e = errno;
     ::unlink(temp.c_str());
-    return error_text(e);
+    return write_error(e);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int e = errno;
     ::unlink(temp.c_str());
-    return error_text(e);
+    return write_error(e);
   }
   return std::nullopt;
 }

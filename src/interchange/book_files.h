@@ -23,8 +23,8 @@ std::string book_bytes(const PlainBook& book, BookFormat format, std::string_vie
 
 // Writes bytes to a temp file beside `path` and renames it over `path` once it is whole on
 // the disk, so that a failed write leaves nothing behind. Answers the error, or nothing.
-std::optional<std::string> write_file_whole(const std::string& path, std::string_view bytes);
+std::optional<FormatError> write_file_whole(const std::string& path, std::string_view bytes);
 // The file's bytes, or the error.
-std::optional<std::string> read_file_whole(const std::string& path, std::string& bytes);
+std::optional<FormatError> read_file_whole(const std::string& path, std::string& bytes);
 
 }  // namespace tevo

@@ -27,7 +27,7 @@ BookResult lay_out_book(SourceBook source, const ImportOptions& options) {
   PlainBook& book = result.book;
   book.catalog = std::move(source.catalog);
   if (source.pages.empty()) {
-    result.error = FormatError{0, 0, "the file holds no braille"};
+    result.error = FormatError{0, 0, "the file holds no braille", FormatFault::no_braille};
     return result;
   }
   size_t longest_line = 0;
@@ -54,7 +54,8 @@ BookResult lay_out_book(SourceBook source, const ImportOptions& options) {
         result.error =
             FormatError{l.line, l.column + cells,
                         "the line has " + std::to_string(l.cells.size()) +
-                            " cells, more than the " + std::to_string(cells) + " of a line"};
+                            " cells, more than the " + std::to_string(cells) + " of a line",
+                        FormatFault::line_too_long};
         return result;
       }
       std::string_view rest = l.cells;

@@ -11,12 +11,14 @@ BookResult read_brf_book(std::string_view bytes, const ImportOptions& options) {
   if (const size_t eof = bytes.find('\x1A'); eof != std::string_view::npos) {
     for (size_t i = eof + 1; i < bytes.size(); ++i) {
       if (bytes[i] != '\x1A' && bytes[i] != '\r' && bytes[i] != '\n') {
-        return {{}, FormatError{0, 0, "text follows the end-of-file mark"}};
+        return {
+            {},
+            FormatError{0, 0, "text follows the end-of-file mark", FormatFault::after_end_mark}};
       }
     }
     bytes = bytes.substr(0, eof);
   }
-  if (bytes.empty()) return {{}, FormatError{0, 0, "the file is empty"}};
+  if (bytes.empty()) return {{}, FormatError{0, 0, "the file is empty", FormatFault::empty}};
   long line_no = 1, column = 0;  // column: bytes of the file line seen so far
   source.pages.emplace_back();
   SourceLine current{"", 1, 1};
@@ -41,7 +43,9 @@ BookResult read_brf_book(std::string_view bytes, const ImportOptions& options) {
       current.cells += static_cast<char>(*cell);
       line_open = true;
     } else {
-      return {{}, FormatError{line_no, column, "a character that is not Braille ASCII"}};
+      return {{},
+              FormatError{line_no, column, "a character that is not Braille ASCII",
+                          FormatFault::not_braille}};
     }
   }
   if (line_open) source.pages.back().push_back(std::move(current));

@@ -39,7 +39,8 @@ std::optional<FormatError> read_meta(const XmlElement& meta, CatalogRecord& cata
     const auto cp932 = utf8_to_cp932(trimmed_text(item.text));
     if (!cp932) {
       return FormatError{item.line, item.column,
-                         "the " + std::string(name) + " has a character the catalog cannot hold"};
+                         "the " + std::string(name) + " has a character the catalog cannot hold",
+                         FormatFault::catalog_character};
     }
     *field = *cp932;
   }
@@ -57,9 +58,10 @@ std::optional<FormatError> read_row(const XmlElement& row, SourceLine& out) {
     if (cp && *cp >= 0x2800 && *cp <= 0x283F) {
       out.cells += static_cast<char>(cell_of_unicode_dots(static_cast<uint8_t>(*cp & 0x3F)));
     } else if (cp && *cp >= 0x2840 && *cp <= 0x28FF) {
-      return FormatError{line, column, "a cell with dots 7 or 8"};
+      return FormatError{line, column, "a cell with dots 7 or 8", FormatFault::dots_7_8};
     } else {
-      return FormatError{line, column, "a character that is not braille in a row"};
+      return FormatError{line, column, "a character that is not braille in a row",
+                         FormatFault::not_braille};
     }
     ++column;
   }
@@ -81,14 +83,14 @@ void append_meta(std::string& out, std::string_view element, std::string_view cp
 
 BookResult read_pef_book(std::string_view bytes, const ImportOptions& options) {
   if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-    return {{}, FormatError{0, 0, "the file is empty"}};
+    return {{}, FormatError{0, 0, "the file is empty", FormatFault::empty}};
   }
   XmlResult xml = parse_xml(bytes);
   if (xml.error) return {{}, xml.error};
   const XmlElement& pef = xml.root;
   const std::string* ns = xml_attribute(pef, "xmlns");
   if (pef.name != "pef" || ns == nullptr || *ns != kPefNamespace) {
-    return {{}, FormatError{pef.line, pef.column, "the document is not PEF"}};
+    return {{}, FormatError{pef.line, pef.column, "the document is not PEF", FormatFault::not_pef}};
   }
   SourceBook source;
   for (const XmlElement& part : pef.children) {
@@ -122,7 +124,8 @@ BookResult read_pef_book(std::string_view bytes, const ImportOptions& options) {
     }
   }
   if (source.pages.empty()) {
-    return {{}, FormatError{pef.line, pef.column, "the document has no pages"}};
+    return {{},
+            FormatError{pef.line, pef.column, "the document has no pages", FormatFault::no_pages}};
   }
   return lay_out_book(std::move(source), options);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +18,32 @@ struct PlainBook {
   std::vector<std::vector<std::string>> pages;
 };
 
+// What is wrong with a file, for a message in the user's language.
+enum class FormatFault : uint8_t {
+  unreadable,  // the file could not be read (os_error says why)
+  unwritable,  // the file could not be written (os_error says why)
+  empty,
+  no_braille,
+  line_too_long,
+  after_end_mark,
+  not_braille,
+  dots_7_8,
+  not_utf8,
+  not_xml,
+  not_pef,
+  no_pages,
+  catalog_character,
+  bad_header,
+};
+
 // Where a file cannot be read and why. Line and column count from 1; line 0 stands for the
 // whole file.
 struct FormatError {
   long line = 0;
   long column = 0;
   std::string text;  // UTF-8
+  FormatFault fault = FormatFault::unreadable;
+  int os_error = 0;  // errno of a failed read or write
 };
 
 // A book read from a file, or what stopped the reading.

@@ -19,14 +19,15 @@ std::string trimmed_field(std::string value) {
 BookResult read_tvo_book(std::string_view bytes) {
   BookResult result;
   if (bytes.empty()) {
-    result.error = FormatError{0, 0, "the file is empty"};
+    result.error = FormatError{0, 0, "the file is empty", FormatFault::empty};
     return result;
   }
   const size_t header_end = bytes.find('\n');
   const auto numbers = parse_data_file_header(
       bytes.substr(0, header_end == std::string_view::npos ? bytes.size() : header_end + 1));
   if (!numbers) {
-    result.error = FormatError{1, 1, "the header line is not that of a braille data file"};
+    result.error = FormatError{1, 1, "the header line is not that of a braille data file",
+                               FormatFault::bad_header};
     return result;
   }
   PlainBook& book = result.book;

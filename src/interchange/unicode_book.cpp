@@ -8,7 +8,7 @@ namespace tevo {
 BookResult read_unicode_book(std::string_view bytes, const ImportOptions& options) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (bytes.find_first_not_of("\r\n") == std::string_view::npos) {
-    return {{}, FormatError{0, 0, "the file is empty"}};
+    return {{}, FormatError{0, 0, "the file is empty", FormatFault::empty}};
   }
   const bool form_feeds = bytes.find('\f') != std::string_view::npos;
   SourceBook source;
@@ -23,7 +23,8 @@ BookResult read_unicode_book(std::string_view bytes, const ImportOptions& option
       continue;
     }
     const auto cp = next_code_point(bytes, at);
-    if (!cp) return {{}, FormatError{line_no, column + 1, "the text is not UTF-8"}};
+    if (!cp)
+      return {{}, FormatError{line_no, column + 1, "the text is not UTF-8", FormatFault::not_utf8}};
     if (*cp == '\n' || *cp == '\r') {
       if (line_open || form_feeds) {
         source.pages.back().push_back(std::move(current));
@@ -45,9 +46,11 @@ BookResult read_unicode_book(std::string_view bytes, const ImportOptions& option
       current.cells += static_cast<char>(*cp == ' ' ? 0x20 : cell_of_unicode_dots(*cp & 0x3F));
       line_open = true;
     } else if (*cp >= 0x2840 && *cp <= 0x28FF) {
-      return {{}, FormatError{line_no, column, "a cell with dots 7 or 8"}};
+      return {{}, FormatError{line_no, column, "a cell with dots 7 or 8", FormatFault::dots_7_8}};
     } else {
-      return {{}, FormatError{line_no, column, "a character that is not braille"}};
+      return {{},
+              FormatError{line_no, column, "a character that is not braille",
+                          FormatFault::not_braille}};
     }
   }
   if (line_open) source.pages.back().push_back(std::move(current));

@@ -45,8 +45,8 @@ class Parser {
   }
 
  private:
-  [[noreturn]] void fail(const std::string& what) const {
-    throw XmlError{FormatError{line_, column_, "not well-formed XML: " + what}};
+  [[noreturn]] void fail(const std::string& what, FormatFault fault = FormatFault::not_xml) const {
+    throw XmlError{FormatError{line_, column_, "not well-formed XML: " + what, fault}};
   }
 
   // Every byte is UTF-8 and every character one XML allows.
@@ -55,7 +55,7 @@ class Parser {
     size_t at = pos_;
     while (at < s_.size()) {
       const auto cp = next_code_point(s_, at);
-      if (!cp) fail("the text is not UTF-8");
+      if (!cp) fail("the text is not UTF-8", FormatFault::not_utf8);
       if (!xml_char(*cp)) fail("a character XML does not allow");
       advance_position(*cp);
     }

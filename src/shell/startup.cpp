@@ -7,6 +7,7 @@
 #include "editor/line_list.h"
 #include "editor/page_store.h"
 #include "files/ask_file_name.h"
+#include "files/book_import.h"
 #include "files/drive_check.h"
 #include "files/open_document.h"
 #include "files/save_questions.h"
@@ -57,7 +58,10 @@ std::string current_directory() {
 // command line named none that could not be used.
 void second_command_line_pass(Editor& ed, const std::vector<std::string>& args) {
   bool usable = true;
-  if (const auto name = command_line_file_name(args)) usable = select_file(ed, *name) == 1;
+  if (const auto name = command_line_file_name(args)) {
+    // A braille file of another format comes in as a new book.
+    usable = names_braille_import(*name) ? select_import_file(ed, *name) : select_file(ed, *name);
+  }
   if (ed.settings.keep_profile) read_profile(ed);
   if (ed.shell.document_loaded || !usable || !ed.settings.keep_profile ||
       ed.settings.profile_name.empty()) {

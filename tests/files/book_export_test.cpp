@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ TEST(BrailleExport, AFailedWriteAnswersTheErrorAndLeavesNoFile) {
   Exporter t;
   const auto error = export_document(t.ed, BookFormat::brf, "NODIR/book.BRF");
   ASSERT_TRUE(error.has_value());
-  EXPECT_FALSE(error->empty());
+  EXPECT_EQ(error->fault, FormatFault::unwritable);
+  EXPECT_EQ(error->os_error, ENOENT);
   EXPECT_FALSE(std::filesystem::exists(t.dos.host("NODIR")));
 }
 
@@ -84,13 +86,11 @@ TEST(BrailleExport, AFailedWriteIsRefusedInThreeForms) {
     export_book(t.ed);
   } catch (const ScriptExhausted&) {
   }
-  const std::string error = "No such file or directory";
-  const std::vector<std::string> spoken_tail = {sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ"), error};
-  ASSERT_GE(capture.spoken.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(capture.spoken.end() - 2, capture.spoken.end()), spoken_tail);
+  ASSERT_FALSE(capture.spoken.empty());
+  EXPECT_EQ(capture.spoken.back(), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾ*ﾝ ﾐﾂｶﾘﾏｾ*ﾝ"));
   ASSERT_FALSE(capture.plain.empty());
-  EXPECT_EQ(capture.plain.back(), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ ") + error);
-  EXPECT_EQ(message_text(t), "書出できません " + error);
+  EXPECT_EQ(capture.plain.back(), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾﾝ ﾐﾂｶﾘﾏｾﾝ"));
+  EXPECT_EQ(message_text(t), "書出できません 見つかりません");
   EXPECT_FALSE(std::filesystem::exists(t.dos.host("NODIR")));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLabelRow = 24;
 const std::string kMenu =
-    "S)保管 O)新規 R)差込 W)書出 K)ｶﾅ書出 M)目録 C)頁削除 E)DOS P)印刷 Q)終了 ?";
+    "S)保管 O)新規 R)差込 W)書出 K)ｶﾅ B)BRF I)取込 M)目録 C)削除 E)DOS P)印刷 Q)終了";
 
 struct Menu : FileEditor {
   Menu() {
