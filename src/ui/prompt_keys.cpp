@@ -63,8 +63,9 @@ uint8_t ReadPromptChar(Editor& ed) {
     }
     // A key that sends nothing to the console (a function key not programmed for a menu) is
     // dropped; otherwise it would stay in the buffer and the wait would end at once, for ever.
+    // One that came while the display was polled does send something: it is read next time.
     if (keyboard.look()) {
-      keyboard.read();
+      if (!keyboard.console_input_waiting()) keyboard.read();
       continue;
     }
     keyboard.wait_for_input(idle_wait_ms(ed));

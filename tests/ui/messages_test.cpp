@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/cp932.h"
 #include "shell/fatal_stop.h"
@@ -216,6 +217,23 @@ TEST(ReadMenuKey, EchoesThePrintableChoiceAndPutsTheCursorBack) {
   t.screen.put_byte(5, 10, ' ', platform::attr::white);
   EXPECT_EQ(ReadMenuKey(t.ed), 0xC0);
   EXPECT_EQ(t.screen.at(5, 10).byte, ' ');  // half-width kana are not echoed
+}
+
+// A key that comes while the prompt polls the braille display, after it found no console
+// input waiting, is read at the next look, not dropped as a key that sends nothing.
+TEST(ReadPromptChar, AKeyThatComesDuringTheDisplayPollIsRead) {
+  struct LateKeyboard : test::ScriptedKeyboard {
+    using ScriptedKeyboard::ScriptedKeyboard;
+    bool console_input_waiting() override {
+      return !std::exchange(first_look, false) && ScriptedKeyboard::console_input_waiting();
+    }
+    bool first_look = true;
+  };
+  TestEditor t;
+  LateKeyboard late(t.clock);
+  t.ed.platform.keyboard = &late;
+  late.bios_key(0x10, 'q').bios_key(0x2A, 'x', 5);
+  EXPECT_EQ(ReadPromptChar(t.ed), 'q');
 }
 
 TEST(ReadMenuKey, StopAnswersWithEsc) {
