@@ -3,14 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifdef TEVO_HAVE_BRLAPI
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +13,7 @@
 #include "serial/brlapi_display.h"
 #include "serial/link.h"
 #include "serial/link_tables.h"
+#include "support/brltty_peer.h"
 #include "support/document_builder.h"
 
 namespace tevo {
@@ -27,103 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A BRLTTY with the virtual driver serving `socket` and BrlAPI on host ":number". It ignores
-// SIGTERM, so it is ended with SIGKILL by its process id.
-class Brltty {
- public:
-  Brltty() {
-    dir_ = std::filesystem::temp_directory_path() / ("tevo-brltty-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    socket_ = (dir_ / "vr.sock").string();
-    host_ = ":" + std::to_string(40 + getpid() % 50);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const std::string device = "server:" + socket_;
-      const std::string api = "auth=none,host=" + host_;
-      const std::string log = (dir_ / "brltty.log").string();
-      execlp("brltty", "brltty", "-n", "-e", "-b", "vr", "-d", device.c_str(), "-x", "no", "-s",
-             "no", "-A", api.c_str(), "-f", "/dev/null", "-L", log.c_str(), nullptr);
-      _exit(127);
-    }
-  }
-  ~Brltty() {
-    if (fd_ >= 0) ::close(fd_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  Brltty(const Brltty&) = delete;
-  Brltty& operator=(const Brltty&) = delete;
-
-  // Connects as the virtual display of `cells` cells; false when BRLTTY never listened.
-  bool connect_display(int cells) {
-    const auto end = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < end) {
-      fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_.c_str());
-      if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        return send("cells " + std::to_string(cells));
-      }
-      ::close(fd_);
-      fd_ = -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  bool send(const std::string& line) {
-    const std::string text = line + "\n";
-    return ::write(fd_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  }
-  // The next "Braille" line's cells as dot numbers ("1", "12", "" ...), waiting at most 5 s
-  // for one that `matches`.
-  template <typename Match>
-  std::vector<std::string> braille_until(Match matches) {
-    const auto end = Clock::now() + std::chrono::seconds(5);
-    std::vector<std::string> last;
-    while (Clock::now() < end) {
-      char buffer[4096];
-      timeval tv{0, 50000};
-      setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      if (n > 0) pending_.append(buffer, static_cast<size_t>(n));
-      for (size_t eol = pending_.find('\n'); eol != std::string::npos; eol = pending_.find('\n')) {
-        const std::string line = pending_.substr(0, eol);
-        pending_.erase(0, eol + 1);
-        if (line.rfind("Braille \"", 0) != 0) continue;
-        last = split_cells(line.substr(9, line.size() - 10));
-        if (matches(last)) return last;
-      }
-    }
-    return last;
-  }
-  const std::string& host() const { return host_; }
-  bool started() const { return pid_ > 0; }
-
- private:
-  static std::vector<std::string> split_cells(const std::string& dots) {
-    std::vector<std::string> cells(1);
-    for (const char c : dots) {
-      if (c == '|') {
-        cells.emplace_back();
-      } else if (c != ' ') {
-        cells.back().push_back(c);
-      }
-    }
-    return cells;
-  }
-
-  std::filesystem::path dir_;
-  std::string socket_;
-  std::string host_;
-  pid_t pid_ = -1;
-  int fd_ = -1;
-  std::string pending_;
-};
+using test::Brltty;
 
 // The dot numbers BRLTTY shows for a cell, with dots 7 and 8 for the cursor.
 std::string dot_numbers(uint8_t cell, bool cursor) {
