@@ -145,10 +145,10 @@ std::optional<std::string> convert_text_file(TextTranslator& t, const ConvertOpt
                             : target == Target::unicode ? BookFormat::unicode
                                                         : BookFormat::tvo;
   const std::string bytes = book_bytes(draft.book, format, stem, o.page_break);
-  if (auto error = write_file_whole(out.string(), bytes)) return out.string() + ": " + *error;
+  if (auto error = write_file_whole(out.string(), bytes)) return out.string() + ": " + error->text;
   const fs::path report = dir / (stem + ".report.txt");
   if (auto error = write_file_whole(report.string(), draft.report)) {
-    return report.string() + ": " + *error;
+    return report.string() + ": " + error->text;
   }
   return std::nullopt;
 }

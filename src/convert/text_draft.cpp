@@ -42,7 +42,7 @@ TextDraft text_draft_file(MorphAnalyzer& analyzer, const std::string& path,
   TextDraft out;
   std::string text;
   if (auto error = read_file_whole(path, text)) {
-    out.error = FormatError{0, 0, *error};
+    out.error = *error;
     return out;
   }
   const BrailleDraft draft = japanese_text_to_braille(analyzer, text);
