@@ -37,7 +37,7 @@ std::optional<FormatError> utf8_error(std::string_view text) {
       const char32_t c = jtext::next_char(text, probe);
       ok = c >= low && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
     }
-    if (!ok) return FormatError{line, column, "the text is not UTF-8"};
+    if (!ok) return FormatError{line, column, "the text is not UTF-8", FormatFault::not_utf8};
     if (b == '\n') {
       ++line;
       column = 0;
@@ -112,7 +112,7 @@ BrailleDraft japanese_text_to_braille(MorphAnalyzer& analyzer, std::string_view 
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (text.empty()) {
-    draft.error = FormatError{0, 0, "the file holds no text"};
+    draft.error = FormatError{0, 0, "the file holds no text", FormatFault::empty};
     return draft;
   }
   if (!analyzer.handles) {
