@@ -155,7 +155,7 @@ TEST(BlindSession, FromNoBookToQuittingEverythingIsHeardAndFelt) {
   ASSERT_TRUE(b.hear("DATA:|ｳ")) << "the cell echoed" << b.both();
   b.keys({"Escape"});
   ASSERT_TRUE(b.hear("ｴｽｹｰﾌﾟ")) << "the file menu" << b.both();
-  ASSERT_TRUE(b.feel_plain("ｴｽｹｰﾌﾟ OSRWKPMXQE")) << "the file menu" << b.both();
+  ASSERT_TRUE(b.feel_plain("ｴｽｹｰﾌﾟ OSRWKBIPMXQE")) << "the file menu" << b.both();
   b.keys({"q"});
   ASSERT_TRUE(b.hear("ｦ ﾎｶﾝ ｼﾏｽｶ YN")) << "the offer to save before quitting" << b.both();
   ASSERT_TRUE(b.feel_plain("ﾎｶﾝｼﾏｽｶ? YN")) << "the offer to save" << b.both();
