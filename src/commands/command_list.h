@@ -66,9 +66,9 @@
   X(48, DictionarySearchA, PENDING) \
   X(49, DictionarySearchB, PENDING) \
   X(50, DictionarySearchC, PENDING) \
-  X(51, FileSearchScreen, PENDING) \
-  X(52, FileSearchToFile, PENDING) \
-  X(53, FileSearchPrint, PENDING) \
+  X(51, FileSearchScreen, BUILT) \
+  X(52, FileSearchToFile, BUILT) \
+  X(53, FileSearchPrint, BUILT) \
   X(54, DictionaryUseNote, BUILT) \
   X(55, DictionaryUseMemo, BUILT) \
   X(56, DictionaryUseBoth, BUILT) \

@@ -4,6 +4,7 @@
 
 #include "files/file_purposes.h"
 #include "files/filer_state.h"
+#include "files/saved_directory.h"
 
 namespace tevo {
 
@@ -52,10 +53,5 @@ void normalize_path(Editor& ed, std::string& path);
 // listed. A plain name that matches one file alone is completed to it.
 Listing list_files(Editor& ed, std::string& path, FilePurpose purpose);
 
-// Around a prompt after which the caller must be back where it was: save_directory remembers
-// the current drive and its directory; restore_directory makes them current again when that
-// drive is ready for reading (otherwise nothing changes).
-void save_directory(Editor& ed);
-void restore_directory(Editor& ed);
 
 }  // namespace tevo

@@ -89,12 +89,16 @@ std::string port_error_spoken(PortError e) {
   }
 }
 
+}  // namespace
+
 void report_port_error(Editor& ed, PortError e) {
   report(ed, {.spoken = port_error_spoken(e),
               .plain = port_error_spoken(e),
               .display = port_error_text(e),
               .beep = Beep::error});
 }
+
+namespace {
 
 void show_print_progress(PrintRun& run, int page) {
   PrintJobState& job = run.job;

@@ -2,12 +2,17 @@
 #include <string>
 #include <string_view>
 
+#include "print/printer_port.h"
+
 namespace tevo {
 
 struct Editor;
 
 // One print run with the current print settings: -1 nothing printed, 0 stopped, 1 finished.
 int start_printing(Editor& ed);
+
+// Why the printer port took no job, or failed in one, as a report that waits for a key.
+void report_port_error(Editor& ed, PortError e);
 
 // The texts of a run that are built from what is printed (CP932). The title is made from the
 // name as it stands, however long and whatever it holds.

@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "platform/cp932.h"
+#include "print/print_output.h"
 #include "ui/cursor.h"
 #include "ui/keyboard_input.h"
 #include "ui/message_route.h"
@@ -69,6 +70,82 @@ int more_pager(Editor& ed, const Listing& listing) {
 
 }  // namespace
 
+void listing_write(Editor& ed, Listing& listing, std::string_view text, int colour) {
+  switch (listing.mode) {
+    case OutputMode::file:
+      if (listing.results != nullptr) std::fwrite(text.data(), 1, text.size(), listing.results);
+      break;
+    case OutputMode::printer:
+      if (listing.printer != nullptr) print_text(*listing.printer, text);
+      break;
+    default:
+      if (colour != 0) ed.platform.console->write(format_text("\x1b[%dm", colour));
+      ed.platform.console->write(text);
+      if (colour != 0) ed.platform.console->write("\x1b[0m");
+      break;
+  }
+}
+
+void listing_line_end(Editor& ed, Listing& listing) {
+  if (listing.mode == OutputMode::printer) {
+    if (listing.printer != nullptr) print_raw(*listing.printer, "\r\n");
+  } else {
+    listing_write(ed, listing, "\r\n");
+  }
+}
+
+size_t find_on_character(std::string_view line, std::string_view key, size_t from) {
+  if (key.empty()) return std::string_view::npos;
+  size_t at = 0;
+  while (at < line.size()) {
+    if (at >= from && line.substr(at, key.size()) == key) return at;
+    at += is_sjis_lead(static_cast<uint8_t>(line[at])) && at + 1 < line.size() ? 2 : 1;
+  }
+  return std::string_view::npos;
+}
+
+int list_line(Editor& ed, Listing& listing, std::string_view line, bool highlight) {
+  constexpr int kHighlight = 33;
+  size_t start = 0;
+  const std::string_view key = listing.highlight_key;
+  if (highlight) {
+    for (size_t at = find_on_character(line, key); at != std::string_view::npos;
+         at = find_on_character(line, key, start)) {
+      listing_write(ed, listing, line.substr(start, at - start));
+      if (listing.mode == OutputMode::printer && listing.printer != nullptr) {
+        ink_underline(*listing.printer, true);
+        listing_write(ed, listing, key);
+        ink_underline(*listing.printer, false);
+      } else {
+        listing_write(ed, listing, key, kHighlight);
+      }
+      start = at + key.size();
+    }
+  }
+  listing_write(ed, listing, line.substr(start));
+  listing_line_end(ed, listing);
+  ++listing.lines_listed;
+  ++listing.file_hits;
+  if (ed.settings.beep_on_messages) beep_once(ed);
+  return continue_listing(ed, listing, listing.lines_listed);
+}
+
+int report_no_hits(Editor& ed, Listing& listing, std::string_view key, int count) {
+  if (count != 0) return 1;
+  const std::string text = "\"" + std::string(key) + "\"" + sj("  検索数 0");
+  if (listing.mode == OutputMode::printer) {
+    listing_write(ed, listing, listing.margin + text);
+    listing_line_end(ed, listing);
+    return 1;
+  }
+  listing_write(ed, listing, text);
+  listing_line_end(ed, listing);
+  if (listing.mode == OutputMode::file) return 1;
+  send_message(ed, {.spoken = sj("ｹｯｶ 0ｹﾝ"), .plain = sj("ｹｯｶ 0ｹﾝ"), .beep = Beep::twice_if_asked});
+  ++listing.lines_listed;
+  return continue_listing(ed, listing, listing.lines_listed);
+}
+
 int listing_page_lines(const Listing& listing) {
   return listing.mode == OutputMode::help ? 22 : 23;
 }
@@ -76,8 +153,9 @@ int listing_page_lines(const Listing& listing) {
 int continue_listing(Editor& ed, const Listing& listing, int count) {
   if (listing.mode == OutputMode::file || listing.mode == OutputMode::printer) {
     if (listing.mode == OutputMode::printer && listing.output_aborted) return 0;
+    // A write error shows at the flush: the listing stops at the next line.
     if (listing.mode == OutputMode::file && listing.results != nullptr &&
-        std::ferror(listing.results) != 0)
+        (std::fflush(listing.results) != 0 || std::ferror(listing.results) != 0))
       return 0;
     return (PollKey(ed) & 0xFF) == kEsc ? 0 : 1;
   }
