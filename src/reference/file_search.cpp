@@ -183,6 +183,8 @@ void search_files(SearchRun& run) {
   std::string name;
   while (ask_file_name(ed, name, FilePurpose::search)) {
     run.listing.lines_listed = 0;
+    // The listing starts below the name as typed.
+    if (run.listing.mode == OutputMode::screen) ed.platform.console->write("\r\n");
     if (run.listing.mode == OutputMode::printer && !open_printer(run)) return;
     std::vector<std::string> paths = take_marked_files(ed);
     if (paths.empty() && !name.empty()) paths.push_back(name);
