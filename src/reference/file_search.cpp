@@ -216,7 +216,8 @@ void file_search(Editor& ed, OutputMode mode) {
                 .display = sj("検索文字列が設定されていません")});
     return;
   }
-  if (mode == OutputMode::printer && !is_ink_printer(static_cast<PrinterModel>(s.printer_model))) {
+  const auto model = static_cast<PrinterModel>(s.printer_model);
+  if (mode == OutputMode::printer && (model < PrinterModel::pc_pr || model > PrinterModel::fmpr)) {
     refuse(ed, {.spoken = sj("ﾌﾟﾘﾝﾀｰｦ ｾｯﾃｲ"),
                 .plain = sj("ﾌﾟﾘﾝﾀｰｦ ｾｯﾃｲ"),
                 .display = sj("印刷設定でプリンターの設定を行ってください")});

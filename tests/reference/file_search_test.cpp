@@ -214,6 +214,7 @@ TEST(FileSearch, RefusedWithoutASearchStringOrAnInkPrinter) {
       {"", OutputMode::screen, 5, "検索文字列が設定されていません"},
       {"", OutputMode::printer, 5, "検索文字列が設定されていません"},
       {"AB", OutputMode::printer, 9, "印刷設定でプリンターの設定を行ってください"},
+      {"AB", OutputMode::printer, 0, "印刷設定でプリンターの設定を行ってください"},
   };
   for (const auto& c : cases) {
     Searching t(c.wanted);
