@@ -74,6 +74,25 @@ TEST(FileSearch, HitsAreListedAsTheViewShowsThem) {
   EXPECT_EQ(utf8(t.dos.file("MEMO00.TXT")), "検索ファイル:A:/one.tvo\r\n  1: 1 あいう\r\n");
 }
 
+TEST(FileSearch, TheScreenMarksTheKeyAsTheViewReadsIt) {
+  Searching t("B");
+  t.ed.settings.kana_view = 1;
+  t.dos.put_file("one.tvo", data_file(1, {"ABCB"}, 32, 5));
+  type_keys(t, "one.tvo\r");
+  // No key is left at the next name: the screen is seen with the listing on it.
+  EXPECT_THROW(file_search(t.ed, OutputMode::screen), ScriptExhausted);
+  int row = 0;
+  while (row < 25 && screen_row(t.screen, row).rfind("  1: 1 ", 0) != 0) ++row;
+  ASSERT_LT(row, 25);
+  EXPECT_EQ(screen_row(t.screen, row), "  1: 1 あいうい");
+  const auto& cells = t.screen.cells[static_cast<size_t>(row)];
+  const uint8_t plain = cells[7].attribute;  // あ
+  EXPECT_NE(cells[9].attribute, plain);      // い, twice
+  EXPECT_EQ(cells[11].attribute, plain);     // う
+  EXPECT_NE(cells[13].attribute, plain);
+  EXPECT_NE(cells[0].attribute, plain);  // the place of the hit
+}
+
 TEST(FileSearch, AResultsFileThatCannotBeWrittenStopsTheListing) {
   Searching t;
   t.dos.put_file("one.tvo", thirty_hits());
@@ -122,7 +141,7 @@ TEST(FileSearch, TheScreenListingWaitsAfterEachPage) {
   EXPECT_THROW(file_search(t.ed, OutputMode::screen), ScriptExhausted);
   EXPECT_EQ(screen_row(t.screen, 23).substr(0, 5), "more>");
   // A page of 23 lines: the heading and 22 hits, the last of them just above the pager.
-  EXPECT_EQ(utf8(sj(screen_row(t.screen, 0))), "検索ファイル:A:/one.tvo");
+  EXPECT_EQ(screen_row(t.screen, 0), "検索ファイル:A:/one.tvo");
   EXPECT_EQ(screen_row(t.screen, 1), "  1: 1 ABC");
   EXPECT_EQ(screen_row(t.screen, 22), "    22 AB" + std::string(22, 'C'));
   EXPECT_EQ(said.spoken.back(), sj("ﾓｱｰ"));
