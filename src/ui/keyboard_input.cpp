@@ -263,13 +263,13 @@ uint16_t ReadKeyCode(Editor& ed) {
 
     if (is_prefix(character)) {
       // The second key of a two-key sequence: a letter counts as its control code, so that
-      // ^Q W and ^Q CTRL+W are one code.
+      // ^Q W and ^Q CTRL+W are one code. It is taken as the first was, so that emptying the
+      // buffer after the sequence drops only its own keys, not those typed after it.
       uint8_t second = 0;
       for (;;) {
-        if (keyboard.look()) {
-          const platform::BiosKey k = keyboard.read();
-          second = TranslateKey(ed, k.scan, k.character, modifier);
-          if (k.scan == platform::scan::stop) break_flag = false;  // STOP is this key only
+        if (const auto k = keyboard.read_if_waiting()) {
+          second = TranslateKey(ed, k->scan, k->character, modifier);
+          if (k->scan == platform::scan::stop) break_flag = false;  // STOP is this key only
           break;
         }
         if (break_flag.exchange(false)) {

@@ -364,6 +364,33 @@ TEST(KeyboardSources, APrefixAndItsSecondKeyInOneRead) {
   EXPECT_THROW(te.read(), ScriptOver) << "an input left over";
 }
 
+// The keys typed after a two-key sequence, come in the same read (a busy machine, ssh), are read
+// after it: the buffer emptied after the sequence drops only its own keys.
+TEST(KeyboardSources, KeysTypedAfterATwoKeySequenceAreKept) {
+  const struct {
+    Source source;
+    const char* bytes;  // CTRL+K, G, Up, Right
+  } cases[] = {
+      {Source::hold_time, "\x0bg\x1b[A\x1b[C"},
+      {Source::kitty,
+       "\x1b[57442;5:1u\x1b[107;5:1u\x1b[107;5:3u\x1b[57442;1:3u\x1b[103;1:1u\x1b[103;1:3u"
+       "\x1b[1;1:1A\x1b[1;1:3A\x1b[1;1:1C\x1b[1;1:3C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(name_of(c.source));
+    TerminalEditor te(c.source);
+    te.term.send_at(0, c.bytes);
+    te.term.start_script();
+    try {
+      EXPECT_EQ(te.read(), command(cmd::SearchSetFromWord));
+      EXPECT_EQ(te.read(), command(cmd::CursorUp));
+      EXPECT_EQ(te.read(), command(cmd::CursorRight));
+    } catch (const ScriptOver&) {
+      ADD_FAILURE() << "a key typed ahead was dropped";
+    }
+  }
+}
+
 TEST(KeyboardSources, TextInputGivesTheTerminalItsPlainKeysBack) {
   TerminalEditor te(Source::kitty);
   const std::string pushed = "\x1b[>15u", popped = "\x1b[<u";
