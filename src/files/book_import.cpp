@@ -75,10 +75,7 @@ bool load_plain_book(Editor& ed, const PlainBook& book, const std::string& name)
   const long needed = stored + 1 + (stored % per_page == 0 ? 1 : 0);
   const long room = line_capacity_for(book.cells_per_line, ed.store.block_count) - d.deleted_count -
                     ed.store.parked_lines;
-  if (needed > room) {
-    file_report(ed, FileMessage::pages_overflow, name);
-    return false;
-  }
+  if (needed > room) return false;
 
   // From here the old document gives way.
   delete_lines_from(ed, d.first_line);
@@ -149,7 +146,10 @@ int import_book_file(Editor& ed, const std::string& path) {
     return 0;
   }
   const std::string name = book_name_for(ed, path);
-  if (!load_plain_book(ed, read.book, name)) return 0;
+  if (!load_plain_book(ed, read.book, name)) {
+    file_report(ed, FileMessage::pages_overflow, path);
+    return 0;
+  }
   // Nothing of the imported book is on the disk as a data file yet.
   ed.doc.document_modified = true;
   ed.doc.lines_converted = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/handlers.h"
+#include "editor/page_store.h"
 #include "files/book_import.h"
 #include "files/format_error_message.h"
 #include "files/load_data_file.h"
@@ -33,7 +34,8 @@ PlainBook sample_book() {
 
 // The editor a book is imported into: a document of its own, untouched, named and saved.
 struct Importer : FileEditor {
-  Importer() {
+  explicit Importer(int blocks = kMaxBlocks) {
+    if (blocks != kMaxBlocks) init_store(ed, blocks);
     build_document(ed, {"OLD", "BOOK"});
     ed.doc.document_name = "A:/old.tvo";
     ed.doc.document_modified = false;
@@ -80,6 +82,7 @@ TEST(BrailleImport, EachFormatFromTheMenuBecomesTheBookTheFileHolds) {
     EXPECT_EQ(doc[10], "#C");
     EXPECT_EQ(t.ed.doc.document_name, "A:/book.tvo");
     EXPECT_TRUE(t.ed.doc.document_modified);
+    EXPECT_EQ(document_problems(t.ed), "");
     EXPECT_EQ(t.ed.catalog.title, c.format == BookFormat::pef ? "TITLE" : "");
   }
 }
@@ -175,6 +178,23 @@ TEST(BrailleImport, LongLinesAreWrappedOrRefusedAsTheUserSays) {
     }
     EXPECT_EQ(joined, wide);
   }
+}
+
+TEST(BrailleImport, ABookTooBigForTheStoreIsRefusedBeforeTheOpenOneGoes) {
+  Importer t(4);  // room for a few hundred lines only
+  std::string brf;
+  // Lines as wide as the open book's, so that the new book has the same capacity.
+  for (long i = 0; i < t.ed.doc.line_capacity + 50; ++i) brf += std::string(32, 'L') + "\r\n";
+  t.dos.put_file("big.BRF", brf);
+  type_keys(t, "ibig.BRF\r");
+  try {
+    FileMenu(t.ed);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(message_text(t), "\"A:/big.BRF\" 頁があふれます");
+  EXPECT_EQ(dump_document(t.ed), (std::vector<std::string>{"OLD", "BOOK", " "}));
+  EXPECT_EQ(t.ed.settings.read_only, 0);
+  EXPECT_EQ(document_problems(t.ed), "");
 }
 
 TEST(BrailleImport, AtTheSaveQuestionEscapeKeepsTheBook) {
