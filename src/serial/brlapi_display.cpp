@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/device_library.h"
 #include "serial/link_tables.h"
 #endif
 
@@ -16,9 +17,47 @@ namespace tevo {
 #ifdef TEVO_HAVE_BRLAPI
 namespace {
 
-std::string error_text(const brlapi_error_t& error) {
+// libbrlapi, opened when a display through BRLTTY is first asked for.
+struct Brlapi {
+  bool ok = false;
+  std::string error;
+  decltype(&::brlapi_getHandleSize) getHandleSize = nullptr;
+  decltype(&::brlapi_error_location) error_location = nullptr;
+  decltype(&::brlapi_strerror_r) strerror_r = nullptr;
+  decltype(&::brlapi__openConnection) openConnection = nullptr;
+  decltype(&::brlapi__closeConnection) closeConnection = nullptr;
+  decltype(&::brlapi__getDisplaySize) getDisplaySize = nullptr;
+  decltype(&::brlapi__enterTtyMode) enterTtyMode = nullptr;
+  decltype(&::brlapi__enterTtyModeWithPath) enterTtyModeWithPath = nullptr;
+  decltype(&::brlapi__leaveTtyMode) leaveTtyMode = nullptr;
+  decltype(&::brlapi__writeDots) writeDots = nullptr;
+  decltype(&::brlapi__readKey) readKey = nullptr;
+};
+
+const Brlapi& brlapi() {
+  static const Brlapi api = [] {
+    Brlapi a;
+    platform::DeviceLibrary lib(TEVO_BRLAPI_SONAME);
+    a.ok = lib.bind(a.getHandleSize, "brlapi_getHandleSize") &&
+           lib.bind(a.error_location, "brlapi_error_location") &&
+           lib.bind(a.strerror_r, "brlapi_strerror_r") &&
+           lib.bind(a.openConnection, "brlapi__openConnection") &&
+           lib.bind(a.closeConnection, "brlapi__closeConnection") &&
+           lib.bind(a.getDisplaySize, "brlapi__getDisplaySize") &&
+           lib.bind(a.enterTtyMode, "brlapi__enterTtyMode") &&
+           lib.bind(a.enterTtyModeWithPath, "brlapi__enterTtyModeWithPath") &&
+           lib.bind(a.leaveTtyMode, "brlapi__leaveTtyMode") &&
+           lib.bind(a.writeDots, "brlapi__writeDots") && lib.bind(a.readKey, "brlapi__readKey");
+    a.error = lib.error();
+    return a;
+  }();
+  return api;
+}
+
+// The library's last error, as its text.
+std::string last_error() {
   char buffer[256] = {};
-  brlapi_strerror_r(&error, buffer, sizeof buffer);
+  brlapi().strerror_r(brlapi().error_location(), buffer, sizeof buffer);
   return buffer;
 }
 
@@ -30,10 +69,10 @@ unsigned char brlapi_dots(uint8_t cell) {
 class BrlapiDisplay : public BrailleDisplay {
  public:
   BrlapiDisplay()
-      : handle_(static_cast<brlapi_handle_t*>(std::calloc(1, brlapi_getHandleSize()))) {}
+      : handle_(static_cast<brlapi_handle_t*>(std::calloc(1, brlapi().getHandleSize()))) {}
   ~BrlapiDisplay() override {
-    if (tty_taken_) brlapi__leaveTtyMode(handle_);
-    if (connected_) brlapi__closeConnection(handle_);
+    if (tty_taken_) brlapi().leaveTtyMode(handle_);
+    if (connected_) brlapi().closeConnection(handle_);
     std::free(handle_);
   }
   BrlapiDisplay(const BrlapiDisplay&) = delete;
@@ -43,14 +82,14 @@ class BrlapiDisplay : public BrailleDisplay {
     brlapi_connectionSettings_t settings = BRLAPI_SETTINGS_INITIALIZER;
     settings.host = host.empty() ? nullptr : host.c_str();
     settings.auth = auth.empty() ? nullptr : auth.c_str();
-    if (brlapi__openConnection(handle_, &settings, nullptr) < 0) {
-      if (error != nullptr) *error = error_text(brlapi_error);
+    if (brlapi().openConnection(handle_, &settings, nullptr) < 0) {
+      if (error != nullptr) *error = last_error();
       return false;
     }
     connected_ = true;
     unsigned int x = 0, y = 0;
-    if (brlapi__getDisplaySize(handle_, &x, &y) < 0 || x == 0) {
-      if (error != nullptr) *error = error_text(brlapi_error);
+    if (brlapi().getDisplaySize(handle_, &x, &y) < 0 || x == 0) {
+      if (error != nullptr) *error = last_error();
       return false;
     }
     width_ = static_cast<int>(x);
@@ -59,7 +98,7 @@ class BrlapiDisplay : public BrailleDisplay {
       tty_taken_ = true;
       return true;
     }
-    if (error != nullptr) *error = error_text(brlapi_error);
+    if (error != nullptr) *error = last_error();
     return false;
   }
 
@@ -67,8 +106,8 @@ class BrlapiDisplay : public BrailleDisplay {
   // none to name, the whole display.
   bool take_tty() {
     const bool on_console = ::isatty(STDIN_FILENO) != 0;
-    return (on_console && brlapi__enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0) ||
-           brlapi__enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0;
+    return (on_console && brlapi().enterTtyMode(handle_, BRLAPI_TTY_DEFAULT, nullptr) >= 0) ||
+           brlapi().enterTtyModeWithPath(handle_, nullptr, 0, nullptr) >= 0;
   }
 
   int width() const override { return width_; }
@@ -79,13 +118,13 @@ class BrlapiDisplay : public BrailleDisplay {
       dots[i] = brlapi_dots(static_cast<uint8_t>(cells[i]));
     if (cursor >= 0 && cursor < width_)
       dots[static_cast<size_t>(cursor)] |= BRLAPI_DOT7 | BRLAPI_DOT8;
-    return brlapi__writeDots(handle_, dots.data()) >= 0;
+    return brlapi().writeDots(handle_, dots.data()) >= 0;
   }
 
   std::optional<DisplayKey> read_key() override {
     for (;;) {
       brlapi_keyCode_t code = 0;
-      if (brlapi__readKey(handle_, 0, &code) != 1) return std::nullopt;
+      if (brlapi().readKey(handle_, 0, &code) != 1) return std::nullopt;
       if (const auto key = decode(code)) return key;
     }
   }
@@ -93,7 +132,7 @@ class BrlapiDisplay : public BrailleDisplay {
   std::string describe() const override { return "BRLTTY " + std::to_string(width_); }
 
   void hand_back() override {
-    if (tty_taken_) brlapi__leaveTtyMode(handle_);
+    if (tty_taken_) brlapi().leaveTtyMode(handle_);
     tty_taken_ = false;
   }
   void take_again() override {
@@ -154,6 +193,10 @@ class BrlapiDisplay : public BrailleDisplay {
 
 std::unique_ptr<BrailleDisplay> connect_brltty(const std::string& host, const std::string& auth,
                                                std::string* error) {
+  if (!brlapi().ok) {
+    if (error != nullptr) *error = brlapi().error;
+    return nullptr;
+  }
   auto display = std::make_unique<BrlapiDisplay>();
   if (!display->connect(host, auth, error)) return nullptr;
   return display;

@@ -8,10 +8,43 @@
 #include <mutex>
 #include <string>
 
+#include "platform/device_library.h"
 #include "speech/speech_engine.h"
 
 namespace tevo {
 namespace {
+
+// libspeechd, opened when speech-dispatcher is first asked for.
+struct Speechd {
+  bool ok = false;
+  std::string error;
+  decltype(&::spd_open2) spd_open2 = nullptr;
+  decltype(&::spd_close) spd_close = nullptr;
+  decltype(&::spd_set_language) spd_set_language = nullptr;
+  decltype(&::spd_set_notification_on) spd_set_notification_on = nullptr;
+  decltype(&::spd_get_client_id) spd_get_client_id = nullptr;
+  decltype(&::spd_set_voice_rate) spd_set_voice_rate = nullptr;
+  decltype(&::spd_set_voice_pitch) spd_set_voice_pitch = nullptr;
+  decltype(&::spd_say) spd_say = nullptr;
+  decltype(&::spd_cancel) spd_cancel = nullptr;
+};
+
+const Speechd& speechd() {
+  static const Speechd api = [] {
+    Speechd a;
+    platform::DeviceLibrary lib(TEVO_SPEECHD_SONAME);
+    a.ok = lib.bind(a.spd_open2, "spd_open2") && lib.bind(a.spd_close, "spd_close") &&
+           lib.bind(a.spd_set_language, "spd_set_language") &&
+           lib.bind(a.spd_set_notification_on, "spd_set_notification_on") &&
+           lib.bind(a.spd_get_client_id, "spd_get_client_id") &&
+           lib.bind(a.spd_set_voice_rate, "spd_set_voice_rate") &&
+           lib.bind(a.spd_set_voice_pitch, "spd_set_voice_pitch") &&
+           lib.bind(a.spd_say, "spd_say") && lib.bind(a.spd_cancel, "spd_cancel");
+    a.error = lib.error();
+    return a;
+  }();
+  return api;
+}
 
 // libspeechd's end-of-speech callbacks carry the connection's client id but no pointer of the
 // caller's, so the connections that wait for them are found here by that id.
@@ -34,13 +67,13 @@ void speech_ended(size_t, size_t client_id, SPDNotificationType) {
 class SpeechdEngine : public SpeechEngine {
  public:
   explicit SpeechdEngine(SPDConnection* c) : conn_(c) {
-    spd_set_language(conn_, "ja");
+    speechd().spd_set_language(conn_, "ja");
     conn_->callback_end = speech_ended;
     conn_->callback_cancel = speech_ended;
-    spd_set_notification_on(conn_, SPD_END);
-    spd_set_notification_on(conn_, SPD_CANCEL);
+    speechd().spd_set_notification_on(conn_, SPD_END);
+    speechd().spd_set_notification_on(conn_, SPD_CANCEL);
     std::lock_guard lock(waiting().mutex);
-    client_ = spd_get_client_id(conn_);
+    client_ = speechd().spd_get_client_id(conn_);
     waiting().by_client[client_] = &pending_;
   }
   ~SpeechdEngine() override {
@@ -48,30 +81,30 @@ class SpeechdEngine : public SpeechEngine {
       std::lock_guard lock(waiting().mutex);
       waiting().by_client.erase(client_);
     }
-    spd_close(conn_);
+    speechd().spd_close(conn_);
   }
   SpeechdEngine(const SpeechdEngine&) = delete;
   SpeechdEngine& operator=(const SpeechdEngine&) = delete;
 
   bool speak(const Utterance& u) override {
     if (u.speed != speed_) {
-      if (spd_set_voice_rate(conn_, speechd_rate(u.speed)) != 0) return false;
+      if (speechd().spd_set_voice_rate(conn_, speechd_rate(u.speed)) != 0) return false;
       speed_ = u.speed;
     }
     if (u.alternate_voice != alternate_) {
-      if (spd_set_voice_pitch(conn_, u.alternate_voice ? 40 : 0) != 0) return false;
+      if (speechd().spd_set_voice_pitch(conn_, u.alternate_voice ? 40 : 0) != 0) return false;
       alternate_ = u.alternate_voice;
     }
     ++pending_;
     said_at_ = Clock::now().time_since_epoch().count();
-    if (spd_say(conn_, SPD_TEXT, u.text.c_str()) < 0) {
+    if (speechd().spd_say(conn_, SPD_TEXT, u.text.c_str()) < 0) {
       pending_ = 0;
       return false;
     }
     return true;
   }
   void cancel() override {
-    spd_cancel(conn_);
+    speechd().spd_cancel(conn_);
     pending_ = 0;
   }
   // A notice of the end that never comes must not hold reading aloud for ever.
@@ -94,6 +127,10 @@ class SpeechdEngine : public SpeechEngine {
 }  // namespace
 
 std::unique_ptr<SpeechEngine> open_speechd_engine(const std::string& address, std::string* error) {
+  if (!speechd().ok) {
+    *error = speechd().error;
+    return nullptr;
+  }
   char* err = nullptr;
   SPDConnectionAddress* where = nullptr;
   SPDConnectionAddress own{};
@@ -108,8 +145,8 @@ std::unique_ptr<SpeechEngine> open_speechd_engine(const std::string& address, st
     return nullptr;
   }
   // The user's own speech-dispatcher may be started on demand; a named one must be there.
-  SPDConnection* conn = spd_open2("tevo", "editor", nullptr, SPD_MODE_THREADED, where,
-                                  where == nullptr ? 1 : 0, &err);
+  SPDConnection* conn = speechd().spd_open2("tevo", "editor", nullptr, SPD_MODE_THREADED, where,
+                                            where == nullptr ? 1 : 0, &err);
   if (conn == nullptr) {
     *error = err != nullptr ? err : "speech-dispatcher does not answer";
     std::free(err);
