@@ -1,6 +1,8 @@
 #include "translate/grade2.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <utility>
 
 #include "editor/editor.h"
@@ -14,8 +16,23 @@ namespace {
 
 using namespace grade2;
 
-constexpr bool in_set(uint8_t cell, std::string_view set) {
-  return cell != 0 && set.find(static_cast<char>(cell)) != std::string_view::npos;
+// A set of cells (0x20..0x5F) as one bit a cell, made from a table's string when compiled.
+struct CellSet {
+  uint64_t bits = 0;
+  consteval CellSet(std::string_view cells) {  // NOLINT(google-explicit-constructor)
+    for (char c : cells) {
+      const auto cell = static_cast<uint8_t>(c);
+      if (cell < 0x20 || cell > 0x5F) throw "a cell set holds cells only";
+      bits |= uint64_t{1} << (cell - 0x20);
+    }
+  }
+  template <size_t N>
+  consteval CellSet(const char (&cells)[N])  // NOLINT(google-explicit-constructor)
+      : CellSet(std::string_view(cells, N - 1)) {}
+};
+
+constexpr bool in_set(uint8_t cell, CellSet set) {
+  return cell >= 0x20 && cell <= 0x5F && ((set.bits >> (cell - 0x20)) & 1) != 0;
 }
 constexpr bool is_cell(uint8_t b) {
   return b >= 0x20 && b <= 0x5F;
@@ -43,9 +60,47 @@ std::string_view entry(uint8_t cell, int column) {
   return row[column].empty() ? row[kLetter] : row[column];
 }
 
+// The prefix and suffix stems by their first two letters: bit n of a pair's mask is stem n of
+// the prefixes followed by the suffixes.
+constexpr size_t kStemCount = std::size(kPrefixStems) + std::size(kSuffixStems);
+static_assert(kStemCount <= 64);
+constexpr std::string_view stem(size_t n) {
+  return n < std::size(kPrefixStems) ? kPrefixStems[n] : kSuffixStems[n - std::size(kPrefixStems)];
+}
+constexpr size_t letter_pair(char first, char second) {
+  return static_cast<size_t>(first - 'A') * 26 + static_cast<size_t>(second - 'A');
+}
+constexpr std::array<uint64_t, 26 * 26> kStemsByLetters = [] {
+  std::array<uint64_t, 26 * 26> index{};
+  for (size_t n = 0; n < kStemCount; ++n)
+    index[letter_pair(stem(n)[0], stem(n)[1])] |= uint64_t{1} << n;
+  return index;
+}();
+
+// Whether a stem stands anywhere in the cells; the end of the line stands for a blank, so that
+// word-final stems are found there too.
+bool stem_in(std::string_view cells) {
+  for (size_t p = 0; p + 1 < cells.size(); ++p) {
+    if (!is_letter(static_cast<uint8_t>(cells[p])) ||
+        !is_letter(static_cast<uint8_t>(cells[p + 1])))
+      continue;
+    for (uint64_t m = kStemsByLetters[letter_pair(cells[p], cells[p + 1])]; m != 0; m &= m - 1) {
+      const std::string_view s = stem(static_cast<size_t>(std::countr_zero(m)));
+      const std::string_view here = cells.substr(p, s.size());
+      if (here == s || (s.back() == ' ' && here.size() + 1 == s.size() &&
+                        here == s.substr(0, here.size()) && p + here.size() == cells.size())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 class WordReader {
  public:
-  WordReader(TranslateState& state, std::string_view word) : st_(state), word_(word) {
+  // Appends the word's reading to `out`.
+  WordReader(TranslateState& state, std::string_view word, std::string& out)
+      : st_(state), word_(word), out_(out) {
     core_ = word.size();
     for (size_t k = 0; k < word.size(); ++k) {
       if (word[k] == ' ') {
@@ -53,32 +108,23 @@ class WordReader {
         break;
       }
     }
-    // The end of the line stands for a blank, so that word-final stems are found there too.
-    std::string padded(word.substr(0, core_));
-    padded += ' ';
-    for (auto stem : kPrefixStems) {
-      if (padded.find(stem) != std::string::npos) has_stem_ = true;
-    }
-    for (auto stem : kSuffixStems) {
-      if (padded.find(stem) != std::string::npos) has_stem_ = true;
-    }
+    has_stem_ = stem_in(word.substr(0, core_));
   }
 
-  std::string run() {
+  void run() {
     std::string_view cells = word_.substr(0, core_);
     if (cells.size() >= 3 &&
         std::all_of(cells.begin(), cells.end(), [](char c) { return c == '1'; })) {
-      out_.assign(cells.size(), '.');
+      out_.append(cells.size(), '.');
     } else if (cells.size() >= 3 &&
                std::all_of(cells.begin(), cells.end(), [](char c) { return c == '3'; })) {
-      out_.assign(cells.size(), '-');
+      out_.append(cells.size(), '-');
     } else {
       for (k_ = 0; k_ < core_; ++k_) read_cell();
       if (pending_ >= 0)
         out_ += static_cast<char>(pending_cell_);  // a prefix with nothing after it
     }
     out_.append(word_.substr(core_));
-    return std::move(out_);
   }
 
  private:
@@ -111,14 +157,16 @@ class WordReader {
     // starts the joined word (‹0,JOHN›): neither ends the word.
     const bool joins_com = at_start_ && in_set(x0, kJoinedToNext) && x1 == '-' && is_letter(x2);
     const bool capital_after = x2 == ',' || is_letter(x2);
-    const bool word_end_after_next = x2 == '0' || x2 == '3' || x2 == ' ' || x2 == 0 ||
-                                     (k_ + 2 < core_ && punctuation_only(cells_from(k_ + 2)));
+    const auto word_end_after_next = [&] {
+      return x2 == '0' || x2 == '3' || x2 == ' ' || x2 == 0 ||
+             (k_ + 2 < core_ && punctuation_only(cells_from(k_ + 2)));
+    };
     at_end_ = x1 == 0 || x1 == ' ' || x1 == '\'' || (x1 == '-' && x0 != ',' && !joins_com) ||
               (x0 == '7' && x1 == '\'') || (x0 == '0' && x1 == ',' && !capital_after) ||
-              (x0 != '#' && in_set(x1, "4018732") && word_end_after_next) ||
+              (x0 != '#' && in_set(x1, "4018732") && word_end_after_next()) ||
               // A one-letter word before the exclamation mark: ‹X6› «it!» (‹O6› stays «off»).
               (at_start_ && x1 == '6' && is_letter(x0) &&
-               !kContractions[x0 - 0x21][kWholeWord].empty() && word_end_after_next);
+               !kContractions[x0 - 0x21][kWholeWord].empty() && word_end_after_next());
     // The end of the line counts as a blank after the next cell.
     final_ok_ = !at_end_ && !at_start_ && (x2 == 0 || in_set(x2, kFinalCells));
 
@@ -267,7 +315,7 @@ class WordReader {
     bool digits = x1 >= 'A' && x1 <= 'J';
     if (!figures && !digits) return false;
     if (figures) out_ += '_';
-    std::string_view set = figures ? kFigureCells : kDigitCells;
+    const CellSet set = figures ? CellSet(kFigureCells) : CellSet(kDigitCells);
     while (k_ + 1 < core_ && in_set(at(k_ + 1), set)) {
       char c = static_cast<char>(at(++k_));
       if (digits) {
@@ -287,6 +335,10 @@ class WordReader {
 
   // Writes s with the capitals in force.
   void write(std::string_view s) {
+    if (capitals_ == 0) {
+      out_.append(s);
+      return;
+    }
     for (size_t j = 0; j < s.size(); ++j) {
       char c = s[j];
       if (capitals_ == 2 || (capitals_ == 1 && j == 0)) c = upper(c);
@@ -472,7 +524,7 @@ class WordReader {
   size_t core_ = 0;  // cells before the trailing blanks
   size_t k_ = 0;
   size_t word_begin_ = 0;  // where the word (or its part after a hyphen or a joined word) began
-  std::string out_;
+  std::string& out_;
   bool at_start_ = true;
   bool at_end_ = false;
   bool letter_sign_ = false;
@@ -501,7 +553,9 @@ void build_short_form_index(TranslateState& state) {
 
 std::string translate_grade2_word(TranslateState& state, std::string_view word) {
   if (!state.short_forms.built) build_short_form_index(state);
-  return WordReader(state, word).run();
+  std::string out;
+  WordReader(state, word, out).run();
+  return out;
 }
 
 void translate_grade2_line(Editor& ed, std::string_view line) {
@@ -512,12 +566,14 @@ void translate_grade2_line(Editor& ed, std::string_view line) {
   while (n < line.size() && is_cell(static_cast<uint8_t>(line[n]))) ++n;
   line = line.substr(0, n);
 
+  if (!st.short_forms.built) build_short_form_index(st);
   std::string text;
+  text.reserve(kMaxBytesPerCell * n);
   for (size_t p = 0; p < n && text.size() < kLineTextLimit;) {
     size_t q = p;
     while (q < n && line[q] != ' ') ++q;
     while (q < n && line[q] == ' ') ++q;
-    text += translate_grade2_word(st, line.substr(p, q - p));
+    WordReader(st, line.substr(p, q - p), text).run();
     p = q;
   }
   if (text.size() > kLineTextLimit) text.resize(kLineTextLimit);
