@@ -130,6 +130,36 @@ BrailleDraft japanese_text_to_braille(MorphAnalyzer& analyzer, std::string_view 
   return draft;
 }
 
+std::string japanese_text_units(MorphAnalyzer& analyzer, std::string_view utf8, int& unread) {
+  unread = 0;
+  std::string out;
+  if (utf8_error(utf8)) return out;
+  std::vector<ProofMark> marks;
+  const auto tokens = jtext::draft_tokens(analyze(analyzer, utf8), utf8, 1, marks);
+  bool after_stop = false;  // the blanks after 。 and 、 are the text input level's to give
+  for (const jtext::DraftToken& t : tokens) {
+    if (t.kind == jtext::TokenKind::unread) {
+      ++unread;
+      continue;
+    }
+    if (!after_stop) out.append(static_cast<size_t>(t.blanks_before), ' ');
+    after_stop = t.kind == jtext::TokenKind::cells &&
+                 (t.mark == "。" || t.mark == "、" || t.mark == "．" || t.mark == "，");
+    switch (t.kind) {
+      case jtext::TokenKind::kana:
+        out += jtext::half_width_kana(t.text);
+        break;
+      case jtext::TokenKind::cells:
+        out += jtext::mark_units(t.mark);
+        break;
+      default:
+        out += t.text;
+        break;
+    }
+  }
+  return out;
+}
+
 std::string proof_report(const BrailleDraft& draft, std::string_view source_name) {
   std::string out;
   for (const ProofMark& m : draft.marks) {

@@ -43,6 +43,11 @@ inline constexpr char kUnreadCell = '=';
 // Translates a text of UTF-8 lines (LF or CR LF; a byte-order mark is passed over).
 BrailleDraft japanese_text_to_braille(MorphAnalyzer& analyzer, std::string_view text);
 
+// The reading of a short text (what an input method sends) as the units text input types:
+// half-width kana in the spelling of braille, digits, letters and marks, a blank between words
+// (CP932). `unread` counts the words and marks left out for want of a reading.
+std::string japanese_text_units(MorphAnalyzer& analyzer, std::string_view utf8, int& unread);
+
 // The proofreader's list: one line per mark, "LINE:COLUMN: what" (UTF-8).
 std::string proof_report(const BrailleDraft& draft, std::string_view source_name);
 

@@ -92,6 +92,12 @@ std::string half_width_kana(std::string_view katakana) {
   return out;
 }
 
+std::string mark_units(std::string_view mark) {
+  if (mark.size() == 1) return std::string(mark);
+  const uint16_t unit = kana::unit_of(mark);
+  return unit != 0 ? half_width_units(unit) : std::string();
+}
+
 std::string line_cells(const std::vector<DraftToken>& tokens) {
   std::string out;
   TokenKind before = TokenKind::cells;  // what the word so far ends in

@@ -15,4 +15,7 @@ std::string line_cells(const std::vector<DraftToken>& tokens);
 // Full-width katakana (UTF-8) as the half-width units kana_to_braille reads (CP932).
 std::string half_width_kana(std::string_view katakana);
 
+// A mark as the half-width unit that types it: 。 ｡, 「 ｢, （ (, ? itself.
+std::string mark_units(std::string_view mark);
+
 }  // namespace tevo::jtext

@@ -329,6 +329,7 @@ std::vector<DraftToken> draft_tokens(const std::vector<Morph>& morphs, std::stri
     if (it.kind == ItemKind::mark) {
       t.kind = TokenKind::cells;
       t.text = std::string(it.mark->cells);
+      t.mark = std::string(it.mark->text);
       const MarkPlace place = it.mark->place;
       if (prev == nullptr) {
         t.blanks_before = indent ? 2 : 0;

@@ -21,6 +21,7 @@ struct DraftToken {
   TokenKind kind = TokenKind::kana;
   std::string text;
   int blanks_before = 0;
+  std::string mark;  // for a punctuation mark, the mark as written (UTF-8)
 };
 
 // The tokens of one source line from its morphemes (offsets into `line`), with the marks for

@@ -1,6 +1,7 @@
 // Reading text units: keys (and an input method's text) composed into units of the table, and
 // the class that says how each unit is placed.
 #include <algorithm>
+#include <optional>
 
 #include "commands/command_numbers.h"
 #include "commands/handlers.h"
@@ -10,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/keyboard.h"
 #include "translate/input_method_text.h"
+#include "translate/japanese_text_input.h"
 #include "translate/text_input.h"
 #include "translate/text_input_table.h"
 #include "ui/cursor.h"
@@ -60,22 +62,25 @@ struct TextKey {
 void take_input_method_text(Editor& ed) {
   auto& keyboard = *ed.platform.keyboard;
   auto& keys = ed.text_input.console_keys;
+  // The text is taken whole, so that words holding kanji are read in their sentence.
+  std::string text;
+  std::optional<uint8_t> key;
   while (keyboard.console_input_waiting()) {
     const uint8_t b = keyboard.console_read();
     if (keyboard.console_byte_from_key().value_or(false)) {
-      keys.push_back({b, false});
-      return;
+      key = b;
+      break;
     }
     if (is_sjis_lead(b)) {
       if (!keyboard.console_input_waiting()) break;  // half a character: nothing
-      const uint8_t trail = keyboard.console_read();
-      for (char unit : half_width_units(static_cast<uint16_t>(b << 8 | trail))) {
-        keys.push_back({static_cast<uint8_t>(unit), true});
-      }
-    } else if ((b >= 0x20 && b <= 0x7E) || is_halfwidth_kana(b)) {
-      keys.push_back({b, true});
+      text += static_cast<char>(b);
+      text += static_cast<char>(keyboard.console_read());
+    } else {
+      text += static_cast<char>(b);
     }
   }
+  for (char unit : input_method_units(ed, text)) keys.push_back({static_cast<uint8_t>(unit), true});
+  if (key) keys.push_back({*key, false});
 }
 
 TextKey read_text_key(Editor& ed) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "translate/japanese_text_analyzer.h"
+
 namespace tevo {
 
 // The text-input translator's state between keys. The buffers live for one unit; the carried
@@ -23,6 +25,10 @@ struct TextInputState {
   bool unit_from_text = false;
   // An indicator was put after the unit's first cell: its other cells go before it.
   bool indicator_after = false;
+  // The reader of an input method's text that holds kanji, opened at the first such text.
+  MorphAnalyzer japanese;
+  bool japanese_tried = false;
+  bool japanese_ready = false;
 };
 
 }  // namespace tevo

@@ -190,7 +190,7 @@ TEST(TextInput, TheInputMethodsTextIsTypedAsKana) {
       {kRomaji, 0, "ガッコウ", "\"*1[C"}, {kKana, 0, "きゃ", "@*"},
       {kKana, 0, "ぴゃ", ".U"},           {kKana, 0, "ヴァ", "4U"},
       {kKana, 2, "Ａ１", ";,A#A"},        {kRomaji, 2, "ａ", ";A"},
-      {kKana, 0, "漢か字", "*"},  // what stands for no kana is left out
+      {kKana, 0, "か※", "*"},  // what stands for no kana is left out
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

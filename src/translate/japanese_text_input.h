@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tevo {
+
+struct Editor;
+
+// The half-width units that an input method's text (CP932) stands for, for text input to type.
+// Text that holds kanji is read through the Japanese translator, its words divided by blanks;
+// other text goes unit for unit. What has no reading is left out with the error signal (and,
+// the first time, the message that names the dictionary to install when it is missing).
+std::string input_method_units(Editor& ed, std::string_view cp932);
+
+}  // namespace tevo
