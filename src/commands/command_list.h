@@ -63,9 +63,9 @@
   X(45, InsertCopyString, BUILT) \
   X(46, CopyStringPrompt, BUILT) \
   X(47, CheckText, BUILT) \
-  X(48, DictionarySearchA, PENDING) \
-  X(49, DictionarySearchB, PENDING) \
-  X(50, DictionarySearchC, PENDING) \
+  X(48, DictionarySearchA, BUILT) \
+  X(49, DictionarySearchB, BUILT) \
+  X(50, DictionarySearchC, BUILT) \
   X(51, FileSearchScreen, BUILT) \
   X(52, FileSearchToFile, BUILT) \
   X(53, FileSearchPrint, BUILT) \

@@ -106,7 +106,6 @@ std::string after_key(const std::function<void(Menu&)>& press) {
 }
 
 TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
-  const std::string left = "<left>";
   struct Case {
     char letter;
     uint8_t kana;
@@ -129,7 +128,7 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
       {'A', 0xC1, 0,
        command_table[cmd::InputLevelCycle].built ? std::string(kMenu)
                                                  : std::string("この機能はまだ使えません")},
-      {'Z', 0, 0, left},
+      {'Z', 0, 0, "辞書検索文字："},
       {'+', 0, 0, kMenu},
   };
   for (const auto& c : cases) {
