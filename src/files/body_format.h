@@ -16,6 +16,8 @@ class BodyFormat {
   virtual std::string header(Editor& ed, long page_count) const = 0;
   // The bytes of one line, its trailing blanks removed.
   virtual std::string line(Editor& ed, const LineRecord& line) const = 0;
+  // Whether the file ends with the end-of-file mark 1Ah.
+  virtual bool end_mark(const Editor& /*ed*/) const { return true; }
 };
 
 }  // namespace tevo

@@ -10,6 +10,9 @@
 #include "files/document_context.h"
 #include "files/page_range_dialog.h"
 #include "files/save_document.h"
+#include "interchange/braille_ascii.h"
+#include "platform/cp932.h"
+#include "platform/utf8.h"
 #include "translate/back_translate.h"
 #include "ui/messages.h"
 #include "ui/row_text.h"
@@ -18,6 +21,33 @@ namespace tevo {
 namespace {
 
 constexpr int kLastPage = 999;
+constexpr uint8_t kGlyphLead = 0xEB;
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// CP932 text as UTF-8 for the UTF-8 export: a braille glyph as the Unicode braille character
+// of its cell, a byte that is no text as U+FFFD, so that no line is lost.
+std::string utf8_text(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    const size_t width = is_sjis_lead(b) && i + 1 < text.size() ? 2 : 1;
+    const std::string_view character = text.substr(i, width);
+    i += width;
+    if (width == 2 && b == kGlyphLead) {
+      const auto cell = static_cast<uint8_t>(static_cast<uint8_t>(character[1]) - 0x7F);
+      if (cell >= 0x20 && cell <= 0x5F) {
+        platform::append_code_point(out, 0x2800U + unicode_dots(cell));
+        continue;
+      }
+    }
+    if (const auto converted = cp932_to_utf8(character)) {
+      out += *converted;
+    } else {
+      platform::append_code_point(out, kReplacement);
+    }
+  }
+  return out;
+}
 
 // The kana text file: each braille line as the readable text the screen shows under it.
 class TextFileFormat : public BodyFormat {
@@ -27,7 +57,8 @@ class TextFileFormat : public BodyFormat {
     numbers_.clear();
     long n = 1;
     for (const LineRecord* l = ed.doc.first_line; l != nullptr; l = l->next) numbers_[l] = n++;
-    return text_export_header(ed, ed.doc.document_name);
+    const std::string header = text_export_header(ed, ed.doc.document_name);
+    return ed.settings.kana_text_utf8 ? utf8_text(header) : header;
   }
   std::string line(Editor& ed, const LineRecord& line) const override {
     const Settings& s = ed.settings;
@@ -58,8 +89,11 @@ class TextFileFormat : public BodyFormat {
     } else {
       out = text;
     }
+    if (s.kana_text_utf8) return utf8_text(out) + "\r\n";
     return out + "\r\n";
   }
+  // A UTF-8 text is for Linux tools, which take the end mark for a character.
+  bool end_mark(const Editor& ed) const override { return !ed.settings.kana_text_utf8; }
 
  private:
   mutable std::unordered_map<const LineRecord*, long> numbers_;

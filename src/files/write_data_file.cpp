@@ -225,7 +225,8 @@ int write_data_file(Editor& ed, SaveTarget& t, const std::function<bool()>& befo
       });
     };
     const bool written = out.write(format.header(ed, pages_to_write(ed))) &&
-                         write_body(ed, out, format, t.target) && out.finish(true, name) == 0;
+                         write_body(ed, out, format, t.target) &&
+                         out.finish(format.end_mark(ed), name) == 0;
     if (written) {
       // A named temp file stays when the step after it is refused: it holds the whole version.
       if (!unnamed && before_naming && !before_naming()) return 0;

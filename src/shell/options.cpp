@@ -102,6 +102,9 @@ class OptionScan {
       case 'L':
         start_line();
         break;
+      case 'M':
+        flip(s_.kana_text_utf8);
+        break;
       case 'N': {
         std::string_view text = rest();
         consume();

@@ -24,6 +24,8 @@ struct OptionSettings {
   bool reversed_view = true;
   bool line_numbers = true;
   bool no_underline = true;
+  // The kana text export writes UTF-8 (braille cells as Unicode braille) for Linux tools.
+  bool kana_text_utf8 = false;
   bool cursor_row_underline = false;
   int cell_grid = 2;  // a CellGrid: grid()
   bool graphic_guide = true;

@@ -79,5 +79,32 @@ TEST(KanaWriteOut, ReplacingATextFileLeavesTheBooksBackupAlone) {
   EXPECT_EQ(t.keyboard.pending_steps(), 0u);
 }
 
+TEST(KanaWriteOut, InUtf8ForLinuxTools) {
+  struct Case {
+    int kana_view;
+    std::string body;  // UTF-8
+  } cases[] = {
+      {2, "あ⠀⠼１２\r\nあい\r\n"},  // mixed: the braille left in it as Unicode braille
+      {4, "あ⠀１２\r\nあい\r\n"},   // ink print: the blank cell stays the blank cell
+      {0, "⠁⠀⠼⠁⠃\r\n⠁⠃\r\n"},       // the dot view
+      {6, "A #AB\r\nAB\r\n"},
+  };
+  for (const auto& c : cases) {
+    FileEditor t;
+    t.ed.settings.lines_per_page = kLines;
+    t.ed.settings.page_lines_on = false;
+    t.ed.settings.kana_view = c.kana_view;
+    if (c.kana_view == 4) t.ed.settings.kana_mode = 4;
+    t.ed.settings.kana_text_utf8 = true;
+    build_document(t.ed, {"A #AB", "AB"});
+    type_keys(t, "notes\r\r2\x07\x07\ry");
+    KanaWriteOut(t.ed);
+    const std::string text = t.dos.file("notes.txt");
+    const size_t body = text.find("ROW 5\r\n");
+    ASSERT_NE(body, std::string::npos) << c.kana_view;
+    EXPECT_EQ(text.substr(body + 7), c.body) << c.kana_view << ": no end mark either";
+  }
+}
+
 }  // namespace
 }  // namespace tevo::test

@@ -77,6 +77,8 @@ TEST(Options, EachWordSetsItsSettings) {
        }},
       {{"/T"}, [](Settings& s) { s.text_rows = 17; }},
       {{"/TT"}, [](Settings&) {}},
+      {{"/m"}, [](Settings& s) { s.kana_text_utf8 = true; }},
+      {{"/MM"}, [](Settings&) {}},
       {{"/__"}, [](Settings&) {}},
       {{"/_"}, [](Settings& s) { s.cell_grid = 0; }},
       // Start line.
