@@ -13,7 +13,6 @@ namespace tevo {
 namespace {
 
 constexpr size_t kNote = 0, kMemo = 1, kHelp = 2, kFirstExtraHelp = 3;
-constexpr size_t kReferenceNameMax = 81;
 
 // A file's name without its directory, as the messages show it.
 std::string name_part(const std::string& path) {
@@ -47,7 +46,8 @@ bool choose_reference_file(Editor& ed, int k) {
   if (k >= 2) {
     const std::string& extra = files[kFirstExtraHelp + static_cast<size_t>(k - 2)];
     if (extra.find_first_not_of(' ') == std::string::npos) return false;
-    files[kHelp] = extra.substr(0, kReferenceNameMax);
+    // Taken whole: a path cut at a fixed length names another file, or none.
+    files[kHelp] = extra;
     const std::string name = files[kHelp];
     send_message(ed, {.spoken = format_text(sj("ﾍﾙﾌﾟ ﾌｧｲﾙ %s").c_str(), name.c_str()),
                       .plain = format_text(sj("ﾍﾙﾌﾟ ﾌｧｲﾙ %s").c_str(), name.c_str()),

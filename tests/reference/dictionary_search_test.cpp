@@ -12,6 +12,7 @@
 
 #include "platform/cp932.h"
 #include "reference/dictionary_encoding.h"
+#include "reference/dictionary_lines.h"
 #include "reference/dictionary_search.h"
 #include "reference/dictionary_search_key.h"
 #include "support/document_builder.h"
@@ -325,6 +326,28 @@ TEST(DictionarySearch, KeysTypedAtThePromptAreLookedUpUntilEsc) {
   const auto& rows = at_prompt[1];
   EXPECT_NE(std::find(rows.begin(), rows.end(), "    猫"), rows.end());
   EXPECT_EQ(d.t.keyboard.pending_steps(), 0U);
+}
+
+TEST(ShippedNoteDictionary, IsCp932AndItsEntriesAndGroupsAreFound) {
+  const std::string text = read_all(TEVO_SOURCE_DIR "/data/NOTE.DIC");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(check_dictionary_bytes(text).encoding, DictionaryEncoding::cp932);
+  struct Case {
+    std::string key;  // UTF-8
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"ｶﾞｯｺｳ", {"      学校 ガッコー"}},
+      {"*ﾁｮｳｵﾝ",
+       {"   ウ段の長音は「ー」で書く　例 クーキ（空気）",
+        "   オ段の長音は「ー」で書く　例 トーキョー（東京）",
+        "  エ段の「えい」「けい」は書いたとおり　例 エイガ（映画）"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> listed;
+    for (const auto& hit : dictionary_hits(text, prepare_dictionary_key(sj(c.key)).search, false))
+      listed.push_back(u8(hit.text));
+    EXPECT_EQ(listed, c.listed) << c.key;
+  }
 }
 
 }  // namespace
