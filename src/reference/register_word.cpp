@@ -6,6 +6,7 @@
 #include "commands/handlers.h"
 #include "editor/editor.h"
 #include "platform/cp932.h"
+#include "reference/dictionary_encoding.h"
 #include "reference/dictionary_lines.h"
 #include "shell/settings_io.h"
 #include "ui/line_input.h"
@@ -25,6 +26,12 @@ std::string memo_path(const Editor& ed) {
   for (const std::string& dir : {std::string(), ed.settings.program_dir})
     if (const auto found = find_file(dir, name)) return *found;
   return name;
+}
+
+bool in_utf8(const std::string& path) {
+  std::ifstream in(native_path(path), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return check_dictionary_bytes(bytes).encoding == DictionaryEncoding::utf8;
 }
 
 }  // namespace
@@ -57,6 +64,13 @@ void register_word(Editor& ed, const std::string& word) {
     std::string text = field;
     trim_trailing_blanks(text);
     if (text.empty()) break;
+    if (in_utf8(path)) {
+      // Kana in CP932 appended to a UTF-8 file would spoil it for every reader.
+      refuse(ed, {.spoken = sj("UTF-8 ﾉ ｼﾞｼｮﾆﾜ ﾄ'ｳﾛｸ ﾃﾞｷﾏｾﾝ"),
+                  .plain = sj("UTF-8 ﾉ ｼﾞｼｮﾆﾜ ﾄｳﾛｸ ﾃﾞｷﾏｾﾝ"),
+                  .display = sj("UTF-8 で書かれた辞書には登録できません")});
+      break;
+    }
     if (find_file("", path) || std::ifstream(native_path(path))) {
       const Answer answer =
           ask_question(ed,

@@ -25,6 +25,7 @@ TEST(RegisterWord, AppendsALineAfterAsking) {
       {"end mark written over", "dog\r\n\x1A", "cat\ry", "dog\r\ncat\r\n"},
       {"ESC at the question", "dog\r\n", "cat\r\x1b", "dog\r\n"},
       {"empty field", "dog\r\n", "\r", "dog\r\n"},
+      {"a dictionary in UTF-8 is left as it is", "\xE7\x8C\xAB\r\n", "cat\r", "\xE7\x8C\xAB\r\n"},
   };
   for (const auto& c : cases) {
     char pattern[] = "/tmp/tevo-memo-XXXXXX";
