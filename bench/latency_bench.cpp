@@ -182,8 +182,10 @@ class EditorOnPty {
 
   bool ready() const { return ready_; }
   // Whether the document is on the screen: its first words, THE (⠞⠓⠑), hold a cell that an
-  // empty page never shows.
-  bool document_shown() const { return output_.find("⠞") != std::string::npos; }
+  // empty page never shows (the yardstick shows the words as they are).
+  bool document_shown() const {
+    return output_.find(program_ == Program::vim ? "THE" : "⠞") != std::string::npos;
+  }
   const std::string& output() const { return output_; }
 
   void send(std::string_view bytes) {
@@ -341,9 +343,33 @@ bool started(benchmark::State& state, const EditorOnPty& editor) {
 
 // Each chord's keys pressed; with range(1) 0 every release comes in the same write as the
 // presses (fingers lifting together), with 1 the last release comes alone after a pause.
+// The yardstick types the same letters (a, b, c and a blank) in insert mode at the start of
+// its first line, as this editor inserts its cells there.
+void TypeLetters(benchmark::State& state, EditorOnPty& editor) {
+  editor.answer_time("i");
+  std::vector<double> samples;
+  double bytes = 0;
+  size_t n = 0;
+  for (auto _ : state) {
+    if (++n % 3 == 0) editor.answer_time(" ");
+    const double t = editor.answer_time(std::string(1, static_cast<char>('a' + (n - 1) % 3)));
+    if (t < 0) {
+      state.SkipWithError("no screen update after a letter");
+      break;
+    }
+    bytes += static_cast<double>(editor.last_bytes());
+    state.SetIterationTime(t);
+    samples.push_back(t);
+  }
+  if (!samples.empty())
+    state.counters["bytes_per_cell"] = bytes / static_cast<double>(samples.size());
+  report(state, editor, std::move(samples));
+}
+
 void KittyChordLatency(benchmark::State& state) {
   EditorOnPty editor(true, program_of(state));
   if (!started(state, editor)) return;
+  if (program_of(state) == Program::vim) return TypeLetters(state, editor);
   const bool gap = state.range(1) != 0;
   std::vector<double> samples;
   double bytes = 0;
@@ -527,7 +553,7 @@ int main(int argc, char** argv) {
     bool yardstick;
   };
   const Entry entries[] = {
-      {"KittyChordLatency/last_release_at_once", KittyChordLatency, 0, 1000, false},
+      {"KittyChordLatency/last_release_at_once", KittyChordLatency, 0, 1000, true},
       {"KittyChordLatency/last_release_after_gap", KittyChordLatency, 1, 1000, false},
       {"HoldTimeChordLatency", HoldTimeChordLatency, 0, 20, false},
       {"LineScroll", ViewMoveLatency, 0, 1000, true},

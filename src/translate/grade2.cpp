@@ -382,8 +382,16 @@ class WordReader {
 
   // What may stand before a short form inside a word: one of the prefixes (‹UNFRLY›).
   static bool beginning_fits(std::string_view before) {
-    return std::find(std::begin(kPrefixStems), std::end(kPrefixStems), before) !=
-           std::end(kPrefixStems);
+    if (before.size() < 2 || !is_letter(static_cast<uint8_t>(before[0])) ||
+        !is_letter(static_cast<uint8_t>(before[1]))) {
+      return false;
+    }
+    constexpr uint64_t kPrefixes = (uint64_t{1} << std::size(kPrefixStems)) - 1;
+    for (uint64_t m = kStemsByLetters[letter_pair(before[0], before[1])] & kPrefixes; m != 0;
+         m &= m - 1) {
+      if (stem(static_cast<size_t>(std::countr_zero(m))) == before) return true;
+    }
+    return false;
   }
 
   // Before ‹7›: one letter, a letter-signed word or a number, as list labels are.
@@ -405,12 +413,18 @@ class WordReader {
   Found short_form() const {
     uint8_t x0 = at(k_);
     if (x0 <= 0x20 || x0 > 0x5F) return {};
+    // Inside a word only after a prefix (and never a whole-word form): known before any form
+    // is tried.
+    if (!at_start_ && !beginning_fits(word_.substr(word_begin_, k_ - word_begin_))) return {};
     const auto& index = st_.short_forms;
     int first = index.first[x0 - 0x20], count = index.count[x0 - 0x20];
     std::string_view here = cells_from(k_);
     for (int r = first + count - 1; r >= first; --r) {
       const ShortForm& sf = kShortForms[r];
-      if (here.substr(0, sf.braille.size()) != sf.braille) continue;
+      if (here.size() < sf.braille.size() || here[sf.braille.size() - 1] != sf.braille.back() ||
+          here.substr(0, sf.braille.size()) != sf.braille) {
+        continue;
+      }
       std::string_view rest = here.substr(sf.braille.size());
       if (sf.word_class >= 3) {
         // Only as the whole word, though marks may follow it: ‹TM40› is «tomorrow."», ‹TD'S›
@@ -424,7 +438,6 @@ class WordReader {
         return {};
       }
       if (!ending_fits(rest)) return {};
-      if (!at_start_ && !beginning_fits(word_.substr(word_begin_, k_ - word_begin_))) return {};
       return {&sf, 0};
     }
     return {};
@@ -561,7 +574,10 @@ std::string translate_grade2_word(TranslateState& state, std::string_view word) 
 void translate_grade2_line(Editor& ed, std::string_view line) {
   TranslateState& st = ed.translate;
   KanaLineResult& out = st.result;
-  out = KanaLineResult{};
+  // What the last line left beyond this one's text and attributes is cleared at the end, not
+  // the whole buffers first.
+  const int last_text = out.text_length, last_attributes = out.attribute_count;
+  out.text_length = out.attribute_count = out.fill_count = out.free_count = 0;
   size_t n = 0;
   while (n < line.size() && is_cell(static_cast<uint8_t>(line[n]))) ++n;
   line = line.substr(0, n);
@@ -606,6 +622,12 @@ void translate_grade2_line(Editor& ed, std::string_view line) {
     out.kana_text_buffer[out.text_length++] = static_cast<char>(mark & 0xFF);
   }
   out.kana_text_buffer[out.text_length] = '\0';
+  if (last_text > out.text_length)
+    std::fill(out.kana_text_buffer.begin() + out.text_length,
+              out.kana_text_buffer.begin() + last_text + 1, '\0');
+  if (last_attributes > out.attribute_count)
+    std::fill(out.cell_attributes.begin() + out.attribute_count,
+              out.cell_attributes.begin() + last_attributes, uint8_t{0});
 }
 
 }  // namespace tevo
