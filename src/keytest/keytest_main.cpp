@@ -11,6 +11,7 @@
 #include <string>
 
 #include "keytest/chord_watch.h"
+#include "keytest/keytest_pass.h"
 #include "keytest/keytest_screen.h"
 #include "platform/braille_layouts.h"
 #include "platform/break_flag.h"
@@ -27,14 +28,6 @@ namespace {
 int usage() {
   std::fprintf(stderr, "usage: tevo-keytest [--hold-time MS] [--evdev DEVICE] [--key-map FILE]\n");
   return 2;
-}
-
-bool held_keys(const uint8_t groups[16]) {
-  for (int g = 0; g < 16; ++g) {
-    const uint8_t keys = g == 0x0E ? groups[g] & ~0x06 : groups[g];  // the locks stay on
-    if (keys) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -97,24 +90,11 @@ int main(int argc, char** argv) {
   keytest::ChordWatch watch;
   bool quit = false;
   while (!quit) {
-    view.groups[0] = keyboard.matrix_group(0);
-    for (int g = 1; g < 16; ++g) view.groups[g] = keyboard.matrix_group(g);
-    view.nfer_latched = keyboard.matrix().nfer_latched();
-    if (auto chord = watch.look(view.groups, kBrailleLayouts[size_t(view.layout)])) {
-      view.chords.push_back(*chord);
-      if (view.chords.size() > keytest::kChordHistory) view.chords.pop_front();
-    }
-    view.chord = watch.dots();
-    while (auto key = keyboard.read_if_waiting()) {
-      if (key->scan == scan::esc || key->scan == 0x10) quit = true;  // ESC, q
-      // Digit keys 0..5 choose the layout (the key 0 has scan code 0Ah, 1..5 have 01h..05h).
-      if (!watch.dots() && key->scan == 0x0A) view.layout = 0;
-      if (!watch.dots() && key->scan >= 0x01 && key->scan <= 0x05) view.layout = key->scan;
-    }
+    quit = keytest::keytest_pass(keyboard, view, watch);
     break_flag = false;  // STOP only shows in the matrix here
     draw_keytest(screen, view);
     renderer.flush();
-    if (!quit && !held_keys(view.groups) && !watch.dots()) keyboard.wait_for_input();
+    if (!quit && keytest::keytest_idle(view, watch)) keyboard.wait_for_input();
   }
   keyboard.stop();
   terminal.restore();
