@@ -1,5 +1,6 @@
 #include "convert/text_draft.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "editor/word_wrap.h"
@@ -28,7 +29,7 @@ PlainBook draft_book(const BrailleDraft& draft, int cells_per_line, int lines_pe
     }
     rows.emplace_back(rest);
   }
-  const auto text_rows = static_cast<size_t>(lines_per_page - 1);
+  const auto text_rows = static_cast<size_t>(std::max(lines_per_page - 1, 1));
   for (size_t at = 0; at < rows.size() || book.pages.empty(); at += text_rows) {
     auto& page = book.pages.emplace_back();
     page.emplace_back();  // the page-number line
@@ -53,6 +54,7 @@ TextDraft text_draft_file(MorphAnalyzer& analyzer, const std::string& path,
   const int cells = options.cells_per_line > 0 ? options.cells_per_line : kDraftCells;
   const int lines = options.lines_per_page > 0 ? options.lines_per_page : kDraftLines;
   out.book = draft_book(draft, cells, lines);
+  out.marks = draft.marks.size();
   out.report = proof_report(draft, std::filesystem::path(path).filename().string());
   return out;
 }

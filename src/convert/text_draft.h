@@ -16,6 +16,7 @@ PlainBook draft_book(const BrailleDraft& draft, int cells_per_line, int lines_pe
 struct TextDraft {
   PlainBook book;
   std::string report;  // UTF-8, one line per place to check
+  size_t marks = 0;    // places to check
   std::optional<FormatError> error;
 };
 // Cells per line and lines per page as the options give them, 32 and 22 where they do not.

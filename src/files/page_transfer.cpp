@@ -9,6 +9,7 @@
 #include "files/load_data_file.h"
 #include "files/page_range_dialog.h"
 #include "files/save_document.h"
+#include "translate/japanese_text_insert.h"
 #include "ui/screen.h"
 
 namespace tevo {
@@ -33,7 +34,10 @@ void InsertFile(Editor& ed) {
     DocumentContext& parked = ed.files.contexts[0];
     ed.doc.first_line = nullptr;
     ed.doc.line_count = 0;
-    if (load_data_file(ed, name, kLoadInsert) == 1 && ed.doc.first_line != nullptr) {
+    // A text file comes in as the braille draft of its Japanese text.
+    const int loaded = names_japanese_text(name) ? load_japanese_text(ed, name)
+                                                 : load_data_file(ed, name, kLoadInsert);
+    if (loaded == 1 && ed.doc.first_line != nullptr) {
       DocumentState into;
       into.first_line = parked.first_line;
       into.last_line = parked.end_line;

@@ -29,8 +29,9 @@ std::string units_one_by_one(std::string_view cp932, bool& kanji) {
   return out;
 }
 
-// The translator, opened at the first kanji; false (said once) when it cannot be.
-bool translator_ready(Editor& ed) {
+}  // namespace
+
+bool japanese_reader_ready(Editor& ed) {
   TextInputState& t = ed.text_input;
   if (!t.japanese_tried) {
     t.japanese_tried = true;
@@ -46,13 +47,11 @@ bool translator_ready(Editor& ed) {
   return t.japanese_ready;
 }
 
-}  // namespace
-
 std::string input_method_units(Editor& ed, std::string_view cp932) {
   bool kanji = false;
   std::string units = units_one_by_one(cp932, kanji);
   if (!kanji) return units;
-  if (!translator_ready(ed)) return units;
+  if (!japanese_reader_ready(ed)) return units;
   int unread = 0;
   units = japanese_text_units(ed.text_input.japanese, cp932_to_utf8_lossy(cp932), unread);
   if (unread > 0) send_message(ed, {.beep = Beep::error});

@@ -12,4 +12,7 @@ struct Editor;
 // the first time, the message that names the dictionary to install when it is missing).
 std::string input_method_units(Editor& ed, std::string_view cp932);
 
+// The editor's Japanese reader, opened at its first use; false (said once) when it cannot be.
+bool japanese_reader_ready(Editor& ed);
+
 }  // namespace tevo
