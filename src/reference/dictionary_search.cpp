@@ -16,23 +16,20 @@
 #include "reference/dictionary_search_key.h"
 #include "reference/listing.h"
 #include "reference/reference_file.h"
+#include "reference/reference_screen.h"
 #include "reference/register_word.h"
 #include "translate/back_translate.h"
-#include "ui/labels.h"
 #include "ui/line_input.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
-#include "ui/screen.h"
 #include "ui/text_routines.h"
 
 namespace tevo {
 namespace {
 
 constexpr int kKeyField = 62;
-constexpr int kDictionaryTextRows = 22;
-constexpr const char* kHighlight = "\x1b[33m";  // yellow
-constexpr const char* kLabel = "\x1b[36m";      // cyan
-constexpr const char* kNormal = "\x1b[0m";
+constexpr int kHighlight = 33;  // yellow
+constexpr int kLabel = 36;      // cyan
 
 // The dictionaries of each scope, in the order they are searched: the memo dictionary comes
 // before the note dictionary.
@@ -45,7 +42,6 @@ constexpr std::array<ScopeFiles, 3> kScopeFiles = {{{{0, 0}, 1}, {{1, 0}, 1}, {{
 struct DictionaryRun {
   Listing listing;
   DictionaryKey key;
-  int file_hits = 0;
   int total_hits = 0;
 };
 
@@ -64,46 +60,9 @@ std::string shown(std::string_view line) {
   return out;
 }
 
-// Where `key` starts in `line` on a character boundary from `from`, npos when nowhere.
-size_t find_character_aware(std::string_view line, std::string_view key, size_t from) {
-  for (size_t i = from; i < line.size();) {
-    if (line.substr(i, key.size()) == key) return i;
-    i += is_sjis_lead(static_cast<uint8_t>(line[i])) && i + 1 < line.size() ? 2 : 1;
-  }
-  return std::string_view::npos;
-}
-
 // One more line on the listing: 1 go on, 0 stop.
 int count_line(Editor& ed, DictionaryRun& run) {
   return continue_listing(ed, run.listing, ++run.listing.lines_listed);
-}
-
-int list_line(Editor& ed, DictionaryRun& run, std::string_view line, bool highlight) {
-  const std::string text = shown(line);
-  const std::string_view mark = run.key.highlight;
-  size_t from = 0;
-  if (highlight && !mark.empty()) {
-    for (size_t at = find_character_aware(text, mark, 0); at != std::string_view::npos;
-         at = find_character_aware(text, mark, from)) {
-      write(ed, std::string_view(text).substr(from, at - from));
-      write(ed, kHighlight);
-      write(ed, mark);
-      write(ed, kNormal);
-      from = at + mark.size();
-    }
-  }
-  write(ed, std::string_view(text).substr(from));
-  write(ed, "\r\n");
-  ++run.file_hits;
-  if (ed.settings.beep_on_messages) beep_once(ed);
-  return count_line(ed, run);
-}
-
-int report_no_hits(Editor& ed, DictionaryRun& run) {
-  if (run.file_hits != 0) return 1;
-  write(ed, "\"" + run.key.search + sj("\"  検索数 0\r\n"));
-  send_message(ed, {.spoken = sj("ｹｯｶ 0ｹﾝ"), .plain = sj("ｹｯｶ 0ｹﾝ"), .beep = Beep::twice_if_asked});
-  return count_line(ed, run);
 }
 
 // A dictionary the search cannot read as it should: said on the listing and spoken.
@@ -127,9 +86,7 @@ int report_bad_dictionary(Editor& ed, DictionaryRun& run, const DictionaryCheck&
 // Searches one dictionary: 1 go on with the next, 0 the search was stopped.
 int search_dictionary(Editor& ed, DictionaryRun& run, const std::string& name) {
   write(ed, sj("使用辞書:\""));
-  write(ed, kHighlight);
-  write(ed, name);
-  write(ed, kNormal);
+  listing_write(ed, run.listing, name, kHighlight);
   write(ed, "\"");
   const FileHandle file = open_reference_file(ed, name);
   if (!file) {
@@ -142,20 +99,21 @@ int search_dictionary(Editor& ed, DictionaryRun& run, const std::string& name) {
   // block and one that runs to the end of the file are listed whole.
   std::string text;
   while (const auto block = read_block(file.get())) text += *block;
-  run.file_hits = 0;
+  run.listing.file_hits = 0;
   const DictionaryCheck check = check_dictionary_bytes(text);
   if (check.encoding != DictionaryEncoding::cp932 && report_bad_dictionary(ed, run, check) == 0)
     return 0;
   if (check.encoding != DictionaryEncoding::utf8) {
     for (const DictionaryHit& hit : dictionary_hits(text, run.key.search, run.key.show_readings)) {
-      if (break_flag.exchange(false) || list_line(ed, run, hit.text, hit.highlight) == 0) {
-        run.total_hits += run.file_hits;
+      if (break_flag.exchange(false) ||
+          list_line(ed, run.listing, shown(hit.text), hit.highlight) == 0) {
+        run.total_hits += run.listing.file_hits;
         return 0;
       }
     }
   }
-  run.total_hits += run.file_hits;
-  return report_no_hits(ed, run);
+  run.total_hits += run.listing.file_hits;
+  return report_no_hits(ed, run.listing, run.key.search, run.listing.file_hits);
 }
 
 // After a key found nowhere: the word may go into the memo dictionary.
@@ -204,9 +162,9 @@ std::optional<std::string> cursor_word_text(Editor& ed, bool half_width) {
 
 void key_label(Editor& ed) {
   write(ed, format_text("\x1b[%d;1H", ed.settings.text_rows + 2));
-  write(ed, kLabel);
+  write(ed, format_text("\x1b[%dm", kLabel));
   write(ed, sj("辞書検索文字："));
-  write(ed, kNormal);
+  write(ed, "\x1b[0m");
 }
 
 void fill_key_field(std::string& field, std::string_view text) {
@@ -219,6 +177,7 @@ void fill_key_field(std::string& field, std::string_view text) {
 int run_dictionary_search(Editor& ed, std::string_view typed) {
   DictionaryRun run;
   run.key = prepare_dictionary_key(typed);
+  run.listing.highlight_key = run.key.highlight;
   const int scope = std::clamp(ed.settings.dictionary_scope, 0, 2);
   const ScopeFiles& files = kScopeFiles[static_cast<size_t>(scope)];
   write(ed, "\r\n");
@@ -237,12 +196,8 @@ void dictionary_search(Editor& ed, int variant) {
     word = cursor_word_text(ed, variant == 2);
     if (!word) return;
   }
-  auto& screen = *ed.platform.screen;
-  platform::TextScreen::Rows kept{};
-  screen.save_rows(kept, 0, platform::kScreenRowsMax - 1);
-  const int kept_text_rows = ed.settings.text_rows;
-  ed.settings.text_rows = kDictionaryTextRows;
-  set_text_mode(ed);
+  KeptScreen kept;
+  enter_reference_screen(ed, kept);
   std::string field;
   fill_key_field(field, {});
   const std::string title = sj("ｼﾞｼｮ ｹﾝｻｸ");
@@ -271,10 +226,7 @@ void dictionary_search(Editor& ed, int variant) {
     }
   }
   ed.prompt.tab_ends_field = kept_tab;
-  ed.settings.text_rows = kept_text_rows;
-  set_text_mode(ed);
-  screen.restore_rows(kept, 0, screen.rows - 1);
-  show_labels(ed, kLabelSetPlain);
+  leave_reference_screen(ed, kept);
   send_message(ed, {.spoken = sj("ﾍﾝｼｭｰ"), .beep = Beep::twice_if_asked});
 }
 

@@ -15,13 +15,12 @@
 #include "platform/cp932.h"
 #include "print/print_output.h"
 #include "print/print_run.h"
+#include "reference/reference_screen.h"
 #include "reference/results_file.h"
-#include "ui/labels.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
 #include "ui/printer_glyphs.h"
 #include "ui/row_text.h"
-#include "ui/screen.h"
 
 namespace tevo {
 namespace {
@@ -226,14 +225,10 @@ void file_search(Editor& ed, OutputMode mode) {
   SearchRun run(ed, mode);
   save_directory(ed);
   ed.filer.marking_enabled = true;
-  auto& screen = *ed.platform.screen;
-  platform::TextScreen::Rows kept{};
-  screen.save_rows(kept, 0, platform::kScreenRowsMax - 1);
-  const int kept_text_rows = s.text_rows;
   const FilePurpose kept_purpose = ed.translate.output_purpose;
   const BackTranslateCarry kept_carry = ed.translate.carry;
-  s.text_rows = 22;
-  set_text_mode(ed);
+  KeptScreen kept;
+  enter_reference_screen(ed, kept);
   ed.translate.output_purpose = FilePurpose::search;
   ed.platform.console->write("\x1b[23;1H");
   if (mode != OutputMode::screen) {
@@ -244,12 +239,9 @@ void file_search(Editor& ed, OutputMode mode) {
   search_files(run);
   const bool written = close_results_file(run.listing);
   close_printer(run);
-  s.text_rows = kept_text_rows;
   ed.translate.output_purpose = kept_purpose;
   ed.translate.carry = kept_carry;
-  set_text_mode(ed);
-  screen.restore_rows(kept, 0, screen.rows - 1);
-  show_labels(ed, kLabelSetPlain);
+  leave_reference_screen(ed, kept);
   ed.filer.marking_enabled = false;
   restore_directory(ed);
   if (!written) {

@@ -7,10 +7,9 @@
 #include "platform/cp932.h"
 #include "reference/listing.h"
 #include "reference/reference_file.h"
-#include "ui/labels.h"
+#include "reference/reference_screen.h"
 #include "ui/message_route.h"
 #include "ui/messages.h"
-#include "ui/screen.h"
 #include "ui/text_routines.h"
 
 namespace tevo {
@@ -89,12 +88,8 @@ void show_help(Editor& ed) {
                       .hold = true});
     return;
   }
-  auto& screen = *ed.platform.screen;
-  platform::TextScreen::Rows kept{};
-  screen.save_rows(kept, 0, platform::kScreenRowsMax - 1);
-  const int kept_text_rows = ed.settings.text_rows;
-  ed.settings.text_rows = 22;
-  set_text_mode(ed);
+  KeptScreen kept;
+  enter_reference_screen(ed, kept);
   send_message(ed, {.spoken = sj("ﾍ'ﾙﾌﾟ"), .plain = sj("ﾍﾙﾌﾟ ｶﾞﾒﾝ"), .beep = Beep::once_if_asked});
   Listing listing{.mode = OutputMode::help};
   bool more = true;
@@ -103,10 +98,7 @@ void show_help(Editor& ed) {
     if (!block) break;
     more = show_help_block(ed, listing, file.get(), *block) == 1;
   }
-  ed.settings.text_rows = kept_text_rows;
-  set_text_mode(ed);
-  screen.restore_rows(kept, 0, screen.rows - 1);
-  show_labels(ed, kLabelSetPlain);
+  leave_reference_screen(ed, kept);
   send_message(ed, {.spoken = sj("ﾍﾝｼｭｰ"), .beep = Beep::twice_if_asked});
 }
 
