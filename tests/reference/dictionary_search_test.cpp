@@ -328,6 +328,20 @@ TEST(DictionarySearch, KeysTypedAtThePromptAreLookedUpUntilEsc) {
   EXPECT_EQ(d.t.keyboard.pending_steps(), 0U);
 }
 
+TEST(DictionarySearch, TabAsksForAnotherMemoDictionaryAndEscThereGoesBackToTheKey) {
+  DictionaryScreen d(kMemo, kNote);
+  const std::string memo = d.t.ed.settings.reference_files[1];
+  std::vector<std::string> spoken;
+  d.t.ed.prompt.sinks.speech = [&](std::string_view s) { spoken.emplace_back(s); };
+  test::type_keys(d.t, "\t\x1b\x1b");
+  dictionary_search(d.t.ed, 0);
+  d.t.ed.prompt.sinks = {};
+  EXPECT_EQ(d.t.ed.settings.reference_files[1], memo);
+  EXPECT_EQ(std::count(spoken.begin(), spoken.end(), sj("ｼﾞｼｮ ｹﾝｻｸ")), 2) << "the key again";
+  EXPECT_EQ(d.t.keyboard.pending_steps(), 0U);
+  EXPECT_FALSE(d.t.ed.prompt.tab_ends_field) << "put back on leaving";
+}
+
 TEST(ShippedNoteDictionary, IsCp932AndItsEntriesAndGroupsAreFound) {
   const std::string text = read_all(TEVO_SOURCE_DIR "/data/NOTE.DIC");
   ASSERT_FALSE(text.empty());
