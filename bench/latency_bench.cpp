@@ -255,8 +255,8 @@ class EditorOnPty {
   }
 
   // A kitty terminal answers the protocol query; every terminal answers the attributes query
-  // and the position query (the editor asks it after one braille character on the second row,
-  // which the usual terminals draw one column wide).
+  // and the position queries (the editor asks them after a braille character and then ◇ on the
+  // second row, which the usual terminals draw one column wide each).
   void answer_queries() {
     for (;;) {
       const size_t kitty = output_.find("\x1b[?u", scanned_);
@@ -268,7 +268,7 @@ class EditorOnPty {
         if (kitty_) send("\x1b[?0u");
         scanned_ = at + 4;
       } else if (at == position) {
-        send("\x1b[2;2R");
+        send(positions_answered_++ % 2 == 0 ? "\x1b[2;2R" : "\x1b[2;3R");
         scanned_ = at + 4;
       } else {
         send("\x1b[?62;22c");
@@ -287,6 +287,7 @@ class EditorOnPty {
   bool ready_ = false;
   std::string output_;
   size_t scanned_ = 0;
+  int positions_answered_ = 0;
   size_t last_bytes_ = 0;
 };
 

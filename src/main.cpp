@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     renderer.set_braille_width(braille_columns == 1   ? platform::Renderer::BrailleWidth::one
                                : braille_columns == 2 ? platform::Renderer::BrailleWidth::two
                                                       : platform::Renderer::BrailleWidth::unknown);
+    renderer.set_ambiguous_narrow(keyboard.ambiguous_columns() == 1);
     return true;
   };
 

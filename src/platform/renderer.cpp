@@ -477,6 +477,14 @@ std::string Renderer::update() {
           at_column_ = c + 2;
           break;
         case Fit::unsure_in_two:
+          if (ambiguous_narrow_) {
+            move_to(out, r, c);
+            set_style(out, u.style);
+            out += u.text;
+            out += ' ';
+            at_column_ = c + 2;
+            break;
+          }
           // The blank first, so that a terminal drawing the character wide covers it.
           move_to(out, r, c + 1);
           set_style(out, u.style);

@@ -27,9 +27,12 @@ namespace tevo::platform {
 // second column is written as a blank and the next write starts with an explicit cursor move,
 // so columns never drift. Once the terminal is known to draw braille one column wide (it was
 // asked at start), a braille cell is its character and the blank, with no moves; known two
-// wide, the character alone. The cursor gets its place, shape (full = block, short = underline,
-// blinking or steady, DECSCUSR) and visibility (DECTCEM). The graphics plane's guide is not
-// drawn on a terminal (its state stays in TextScreen). A terminal smaller than 80 x rows gets a
+// wide, the character alone. Likewise a character that some terminals draw wide (East Asian
+// ambiguous width) is written with its blank and no moves where such characters are known to
+// be drawn narrow; drawn wide, the way for an unknown width stays, as characters of neutral
+// width are still drawn narrow there. The cursor gets its place, shape (full = block, short =
+// underline, blinking or steady, DECSCUSR) and visibility (DECTCEM). The graphics plane's guide is
+// not drawn on a terminal (its state stays in TextScreen). A terminal smaller than 80 x rows gets a
 // message instead, and the screen comes back when it is large enough again.
 //
 // Call flush() whenever the program waits for a key (and after a SIGWINCH woke the wait).
@@ -60,6 +63,7 @@ class Renderer {
   void invalidate() { valid_ = false; }
   bool too_small() const { return too_small_; }
   void set_braille_width(BrailleWidth width) { braille_width_ = width; }
+  void set_ambiguous_narrow(bool narrow) { ambiguous_narrow_ = narrow; }
   void set_braille_style(BrailleStyle style) {
     braille_style_ = style;
     valid_ = false;
@@ -129,6 +133,7 @@ class Renderer {
   bool valid_ = false;
   BrailleStyle braille_style_ = BrailleStyle::dots;
   BrailleWidth braille_width_ = BrailleWidth::unknown;
+  bool ambiguous_narrow_ = false;
   bool too_small_ = false;
   TerminalSize last_size_{};
   int last_rows_ = 0;

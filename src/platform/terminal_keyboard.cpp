@@ -33,9 +33,9 @@ void TerminalKeyboard::start() {
   if (ask_kitty || ask_width) {
     kitty_reply_ = attributes_reply_ = false;
     std::string query = ask_kitty ? "\x1b[?u" : "";
-    // The full braille cell at the start of the second row, the cursor asked for, the row
-    // cleared again (the first screen clears it too).
-    if (ask_width) query += "\x1b[2;1H\u28FF\x1b[6n\x1b[2K";
+    // The full braille cell at the start of the second row, then ◇, the cursor asked for
+    // after each, the row cleared again (the first screen clears it too).
+    if (ask_width) query += "\x1b[2;1H\u28FF\x1b[6n\u25C7\x1b[6n\x1b[2K";
     query += "\x1b[c";
     write_(query);
     const uint64_t until = clock_.now_ms() + uint64_t(std::max(options_.detect_timeout_ms, 0));
@@ -146,10 +146,14 @@ void TerminalKeyboard::handle(const PcKeyEvent& event, uint64_t now_ms) {
       attributes_reply_ = true;
       return;
     case PcKeyEvent::cursor_position:
-      // Only the answer to the width probe: it comes before the attributes.
-      if (options_.probe_braille_width && !width_asked_ && !attributes_reply_ &&
-          (event.code == 2 || event.code == 3)) {
-        braille_columns_ = int(event.code) - 1;
+      // Only the answers to the width probe: they come before the attributes.
+      if (!options_.probe_braille_width || width_asked_ || attributes_reply_) return;
+      if (++probe_reports_ == 1) {
+        if (event.code == 2 || event.code == 3) braille_columns_ = int(event.code) - 1;
+        probe_column_ = event.code;
+      } else if (probe_reports_ == 2 && braille_columns_ != 0 &&
+                 (event.code == probe_column_ + 1 || event.code == probe_column_ + 2)) {
+        ambiguous_columns_ = int(event.code - probe_column_);
       }
       return;
     case PcKeyEvent::dropped:

@@ -34,8 +34,9 @@ struct TerminalKeyboardOptions {
 // second always comes, to the first only from terminals that have it) and, when it is there,
 // pushes the flags CSI > 15 u (all keys as escape codes, with repeats and releases); stop()
 // pops them (CSI < u), as does set_text_input(true) for the time an input method is used.
-// With `probe_braille_width` the same query writes a braille character on the second row and
-// asks where the cursor went (CSI 6 n, answered before CSI c). Without the protocol the matrix
+// With `probe_braille_width` the same query writes a braille character and then an East Asian
+// ambiguous one (◇) on the second row and asks where the cursor went after each (CSI 6 n,
+// answered before CSI c). Without the protocol the matrix
 // holds each key for the hold time after its last byte. With
 // `evdev_device` set and readable, the matrix comes from that device and only the keys from
 // the terminal.
@@ -85,6 +86,8 @@ class TerminalKeyboard : public Keyboard {
   bool kitty_detected() const { return kitty_; }
   // The columns a braille character took on the terminal (1 or 2); 0: not asked, or no answer.
   int braille_columns() const { return braille_columns_; }
+  // The same for an East Asian ambiguous character.
+  int ambiguous_columns() const { return ambiguous_columns_; }
   // Why the evdev device named in the options is not used; empty when it is, or none was named.
   const std::string& evdev_error() const { return evdev_error_; }
   const KeyMatrix& matrix() const { return matrix_; }
@@ -189,7 +192,9 @@ class TerminalKeyboard : public Keyboard {
   bool text_input_ = false;  // an input method is in use: flags popped
   bool kitty_reply_ = false, attributes_reply_ = false;
   bool width_asked_ = false;
-  int braille_columns_ = 0;
+  int braille_columns_ = 0, ambiguous_columns_ = 0;
+  int probe_reports_ = 0;  // position reports to the probe so far
+  uint32_t probe_column_ = 0;
   bool closed_ = false;  // the terminal's input has ended
   std::vector<PcKeyEvent> events_;
 

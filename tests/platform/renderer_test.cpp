@@ -38,11 +38,13 @@ TEST(RendererTest, NothingChangedWritesNothing) {
 
 // A terminal that draws every character outside ASCII, the braille block and half-width kana
 // two columns wide, as terminals set to draw East Asian "ambiguous" characters wide do; with
-// `wide_braille` the braille block too. Knows only what the renderer sends: cursor moves,
-// clearing, and text; styles are ignored.
+// `wide_braille` the braille block too; with `narrow_ambiguous` only the CJK and full-width
+// ranges. Knows only what the renderer sends: cursor moves, clearing, and text; styles are
+// ignored.
 class WideAmbiguousTerminal {
  public:
-  explicit WideAmbiguousTerminal(bool wide_braille = false) : wide_braille_(wide_braille) {}
+  explicit WideAmbiguousTerminal(bool wide_braille = false, bool narrow_ambiguous = false)
+      : wide_braille_(wide_braille), narrow_ambiguous_(narrow_ambiguous) {}
   void feed(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
       const uint8_t b = static_cast<uint8_t>(bytes[i]);
@@ -85,8 +87,11 @@ class WideAmbiguousTerminal {
   }
   void print(std::string_view ch) {
     const uint32_t cp = code_point(ch);
-    const bool narrow = cp < 0x80 || (cp >= 0x2800 && cp <= 0x28FF && !wide_braille_) ||
-                        (cp >= 0xFF61 && cp <= 0xFF9F);
+    const bool braille = cp >= 0x2800 && cp <= 0x28FF;
+    const bool east_asian_wide = (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF01 && cp <= 0xFF60);
+    const bool narrow = cp < 0x80 || (braille && !wide_braille_) ||
+                        (cp >= 0xFF61 && cp <= 0xFF9F) ||
+                        (narrow_ambiguous_ && !braille && !east_asian_wide);
     const int width = narrow ? 1 : 2;
     ASSERT_LE(column_ + width, kScreenColumns) << "written past the last column";
     blank_halves(row_, column_);
@@ -96,7 +101,7 @@ class WideAmbiguousTerminal {
     column_ += width;
   }
 
-  bool wide_braille_;
+  bool wide_braille_, narrow_ambiguous_;
   std::array<std::array<std::string, kScreenColumns>, kScreenRowsMax> cells_{};
   int row_ = 0, column_ = 0;
 };
@@ -106,16 +111,18 @@ TEST(RendererTest, TerminalsDrawingAmbiguousCharactersWideNeverDrift) {
   // was found to draw it.
   struct Case {
     Renderer::BrailleWidth width;
-    bool wide_braille;
-  } cases[] = {{Renderer::BrailleWidth::unknown, false},
-               {Renderer::BrailleWidth::one, false},
-               {Renderer::BrailleWidth::two, true}};
+    bool wide_braille, narrow_ambiguous;
+  } cases[] = {{Renderer::BrailleWidth::unknown, false, false},
+               {Renderer::BrailleWidth::one, false, false},
+               {Renderer::BrailleWidth::two, true, false},
+               {Renderer::BrailleWidth::one, false, true}};
   for (const auto& width_case : cases) {
     SCOPED_TRACE(testing::Message() << "braille width " << int(width_case.width));
     TextScreen screen;
-    WideAmbiguousTerminal term(width_case.wide_braille);
+    WideAmbiguousTerminal term(width_case.wide_braille, width_case.narrow_ambiguous);
     Renderer renderer(screen, Renderer::Output{[&](std::string_view s) { term.feed(s); }, {}, {}});
     renderer.set_braille_width(width_case.width);
+    renderer.set_ambiguous_narrow(width_case.narrow_ambiguous);
     const std::string pieces[] = {"a",
                                   "\xB1",
                                   sj("漢"),
@@ -496,10 +503,18 @@ TEST_F(RenderedTest, RandomScreensNeverDrift) {
 // Lines scrolled up or down within a band of rows (the text rows between the status line and
 // the bottom lines), with the status line and random cells changing beside them.
 TEST_F(RenderedTest, RandomEditsAndScrollsNeverDrift) {
-  // Braille of unknown width, then known to be drawn one column wide (as libvterm does).
-  for (const auto width : {Renderer::BrailleWidth::unknown, Renderer::BrailleWidth::one}) {
-    SCOPED_TRACE(testing::Message() << "braille width " << int(width));
+  // Braille of unknown width, then known to be drawn one column wide (as libvterm does), then
+  // with the ambiguous characters known narrow as well (as libvterm draws them).
+  const std::pair<Renderer::BrailleWidth, bool> widths[] = {
+      {Renderer::BrailleWidth::unknown, false},
+      {Renderer::BrailleWidth::one, false},
+      {Renderer::BrailleWidth::one, true},  // ambiguous characters narrow too
+  };
+  for (const auto& [width, narrow_ambiguous] : widths) {
+    SCOPED_TRACE(testing::Message()
+                 << "braille width " << int(width) << ", ambiguous narrow " << narrow_ambiguous);
     renderer.set_braille_width(width);
+    renderer.set_ambiguous_narrow(narrow_ambiguous);
     renderer.invalidate();
     std::mt19937 rng(2027);
     const std::string pieces[] = {"a",        "Q",        "\xB1",     sj("漢"), sj("◆"),

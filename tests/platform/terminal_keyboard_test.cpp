@@ -62,17 +62,20 @@ TEST(TerminalKeyboard, DetectsTheKittyProtocolAndPushesAndPopsItsFlags) {
 }
 
 TEST(TerminalKeyboard, AsksOnceHowWideABrailleCharacterIsDrawn) {
-  const std::string probe = "\x1b[2;1H\u28FF\x1b[6n\x1b[2K";
+  const std::string probe = "\x1b[2;1H\u28FF\x1b[6n\u25C7\x1b[6n\x1b[2K";
   struct Case {
     const char* replies;
-    int columns;
+    int columns, ambiguous;
     bool kitty;
   } cases[] = {
-      {"\x1b[2;2R\x1b[?62;22c", 1, false}, {"\x1b[?0u\x1b[2;3R\x1b[?62;22c", 2, true},
-      {"\x1b[?62;22c", 0, false},           // no position report: not known
-      {"\x1b[2;9R\x1b[?62;22c", 0, false},  // an answer no terminal gives for one character
-      {"\x1b[1;2R\x1b[?62;22c", 0, false},  // SHIFT+F3, not the answer
-      {"\x1b[?62;22c\x1b[2;2R", 0, false},  // a report after the attributes is not ours
+      {"\x1b[2;2R\x1b[2;3R\x1b[?62;22c", 1, 1, false},
+      {"\x1b[?0u\x1b[2;3R\x1b[2;5R\x1b[?62;22c", 2, 2, true},
+      {"\x1b[2;2R\x1b[2;4R\x1b[?62;22c", 1, 2, false},
+      {"\x1b[2;2R\x1b[?62;22c", 1, 0, false},            // one report only
+      {"\x1b[?62;22c", 0, 0, false},                     // no position report: not known
+      {"\x1b[2;9R\x1b[2;10R\x1b[?62;22c", 0, 0, false},  // no terminal answers so
+      {"\x1b[1;2R\x1b[?62;22c", 0, 0, false},            // SHIFT+F3, not the answer
+      {"\x1b[?62;22c\x1b[2;2R", 0, 0, false},            // a report after the attributes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.replies);
@@ -80,6 +83,7 @@ TEST(TerminalKeyboard, AsksOnceHowWideABrailleCharacterIsDrawn) {
     options.probe_braille_width = true;
     Terminal t(c.replies, options);
     EXPECT_EQ(t.keyboard->braille_columns(), c.columns);
+    EXPECT_EQ(t.keyboard->ambiguous_columns(), c.ambiguous);
     EXPECT_EQ(t.keyboard->kitty_detected(), c.kitty);
     EXPECT_EQ(t.written.substr(0, 4 + probe.size() + 3), "\x1b[?u" + probe + "\x1b[c");
     t.keyboard->stop();
