@@ -37,6 +37,9 @@ class BrailleDisplay {
   virtual bool write(std::string_view cells, int cursor) = 0;
   // The next key pressed, without waiting.
   virtual std::optional<DisplayKey> read_key() = 0;
+  // Whether the program behind it has gone (a write or read found the connection closed); the
+  // display is then dropped.
+  virtual bool lost() const { return false; }
   // What it is, for the start-up note ("BRLTTY: 40 cells").
   virtual std::string describe() const = 0;
   // Gives the display back while another program has the terminal, and takes it again.

@@ -3,6 +3,8 @@
 #ifdef TEVO_HAVE_BRLAPI
 #include <brlapi.h>
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -61,6 +63,32 @@ std::string last_error() {
   return buffer;
 }
 
+// Whether the last failed call found the connection to BRLTTY closed.
+bool connection_closed() {
+  const int error = brlapi().error_location()->brlerrno;
+  return error == BRLAPI_ERROR_EOF || error == BRLAPI_ERROR_LIBCERR;
+}
+
+// Runs a BrlAPI call with SIGPIPE held back: when BRLTTY has gone, a write to its socket must
+// fail, not end the editor. A SIGPIPE the call raised is taken before the mask is put back.
+template <class Call>
+auto without_sigpipe(Call&& call) {
+  sigset_t pipe_signal;
+  sigset_t before;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+  const auto result = call();
+  sigset_t pending;
+  sigpending(&pending);
+  if (sigismember(&pending, SIGPIPE) == 1 && sigismember(&before, SIGPIPE) == 0) {
+    const timespec now{0, 0};
+    sigtimedwait(&pipe_signal, nullptr, &now);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return result;
+}
+
 // BrlAPI's dots: bit n-1 is dot n, dots 7 and 8 for the cursor.
 unsigned char brlapi_dots(uint8_t cell) {
   return power_braille_code(cell);
@@ -71,8 +99,11 @@ class BrlapiDisplay : public BrailleDisplay {
   BrlapiDisplay()
       : handle_(static_cast<brlapi_handle_t*>(std::calloc(1, brlapi().getHandleSize()))) {}
   ~BrlapiDisplay() override {
-    if (tty_taken_) brlapi().leaveTtyMode(handle_);
-    if (connected_) brlapi().closeConnection(handle_);
+    without_sigpipe([this] {
+      if (tty_taken_ && !lost_) brlapi().leaveTtyMode(handle_);
+      if (connected_) brlapi().closeConnection(handle_);
+      return 0;
+    });
     std::free(handle_);
   }
   BrlapiDisplay(const BrlapiDisplay&) = delete;
@@ -118,25 +149,34 @@ class BrlapiDisplay : public BrailleDisplay {
       dots[i] = brlapi_dots(static_cast<uint8_t>(cells[i]));
     if (cursor >= 0 && cursor < width_)
       dots[static_cast<size_t>(cursor)] |= BRLAPI_DOT7 | BRLAPI_DOT8;
-    return brlapi().writeDots(handle_, dots.data()) >= 0;
+    if (lost_) return false;
+    if (without_sigpipe([&] { return brlapi().writeDots(handle_, dots.data()); }) >= 0) return true;
+    lost_ = connection_closed();
+    return false;
   }
 
   std::optional<DisplayKey> read_key() override {
-    for (;;) {
+    while (!lost_) {
       brlapi_keyCode_t code = 0;
-      if (brlapi().readKey(handle_, 0, &code) != 1) return std::nullopt;
+      const int read = without_sigpipe([&] { return brlapi().readKey(handle_, 0, &code); });
+      if (read < 0) lost_ = connection_closed();
+      if (read != 1) return std::nullopt;
       if (const auto key = decode(code)) return key;
     }
+    return std::nullopt;
   }
+
+  bool lost() const override { return lost_; }
 
   std::string describe() const override { return "BRLTTY " + std::to_string(width_); }
 
   void hand_back() override {
-    if (tty_taken_) brlapi().leaveTtyMode(handle_);
+    if (tty_taken_ && !lost_) without_sigpipe([this] { return brlapi().leaveTtyMode(handle_); });
     tty_taken_ = false;
   }
   void take_again() override {
-    if (!tty_taken_ && connected_) tty_taken_ = take_tty();
+    if (!tty_taken_ && connected_ && !lost_)
+      tty_taken_ = without_sigpipe([this] { return take_tty(); });
   }
 
  private:
@@ -185,6 +225,7 @@ class BrlapiDisplay : public BrailleDisplay {
   brlapi_handle_t* handle_;
   bool connected_ = false;
   bool tty_taken_ = false;
+  bool lost_ = false;
   int width_ = 0;
   int rows_ = 1;
 };

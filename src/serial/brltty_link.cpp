@@ -35,6 +35,13 @@ constexpr int kSlotScrollForward = 16;
 constexpr uint16_t kBackSpaceKey = 0x00EE;
 constexpr uint8_t kBackSpacePrompt = 0x08;
 
+// A display whose BRLTTY went away is dropped; the key readers tell the user.
+void drop_if_lost(LinkState& st) {
+  if (st.brltty == nullptr || !st.brltty->lost()) return;
+  st.brltty.reset();
+  st.display_lost = true;
+}
+
 }  // namespace
 
 void show_on_brltty(SerialLink& link, std::string_view cells) {
@@ -53,12 +60,14 @@ void show_on_brltty(SerialLink& link, std::string_view cells) {
   const int mark =
       st.mark_cursor_cell && cursor >= start && cursor < start + width ? cursor - start : -1;
   display->write(shown.substr(0, static_cast<size_t>(width)), mark);
+  drop_if_lost(st);
 }
 
 void message_on_brltty(LinkState& state, std::string_view cells) {
   BrailleDisplay* display = state.brltty.get();
   if (display == nullptr) return;
   display->write(cells.substr(0, static_cast<size_t>(std::max(0, display->width()))), -1);
+  drop_if_lost(state);
 }
 
 void pan_brltty(SerialLink& link, int direction) {
@@ -78,7 +87,10 @@ void poll_brltty(SerialLink& link) {
   auto& input = st.display_input;
   while (input.size() < 64) {
     const auto key = display->read_key();
-    if (!key) return;
+    if (!key) {
+      drop_if_lost(st);
+      return;
+    }
     switch (key->kind) {
       case DisplayKey::Kind::line_up:
         input.push_back(slot_input(kSlotUp));

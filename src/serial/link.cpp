@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "serial/braille_display.h"
 #include "serial/brltty_link.h"
+#include "serial/link_startup.h"
 #include "serial/link_tables.h"
 #include "serial/termios_port.h"
 #include "speech/speech.h"
@@ -124,6 +125,15 @@ void cursor_routed_to(Editor& ed, int column) {
   link_show_current_line(ed, true);
 }
 
+// Takes the keys of the display reached through BRLTTY; when BRLTTY has gone, says so once.
+void poll_display(SerialLink& link) {
+  LinkState& st = link.state;
+  if (st.brltty != nullptr) poll_brltty(link);
+  if (!st.display_lost) return;
+  st.display_lost = false;
+  if (link.hooks.display_lost) link.hooks.display_lost();
+}
+
 }  // namespace
 
 SerialLink serial_link(Editor& ed) {
@@ -137,6 +147,7 @@ SerialLink serial_link(Editor& ed) {
       .pump = [&ed] { speech_pump(ed); },
       .routed = [&ed](int column) { cursor_routed_to(ed, column); },
       .show_again = [&ed] { link_show_current_line(ed, true); },
+      .display_lost = [&ed] { report_display_lost(ed); },
   };
   SerialLink link{ed.link, ed.settings, ed.platform.clock, std::move(hooks), ed.doc.cursor_column};
   // The key readers take what arrived; only a send waits for the device's XON.
@@ -238,7 +249,7 @@ void pin_scroll(Editor& ed, int selector) {
 
 uint16_t link_read_key(SerialLink& link) {
   LinkState& st = link.state;
-  if (st.brltty != nullptr) poll_brltty(link);
+  poll_display(link);
   if (!st.display_input.empty()) {
     const uint16_t key = st.display_input.front().editor_key;
     st.display_input.pop_front();
@@ -254,7 +265,7 @@ uint16_t link_read_key(SerialLink& link) {
 
 uint8_t link_read_prompt_key(SerialLink& link) {
   LinkState& st = link.state;
-  if (st.brltty != nullptr) poll_brltty(link);
+  poll_display(link);
   if (!st.display_input.empty()) {
     const uint8_t key = st.display_input.front().prompt_key;
     st.display_input.pop_front();

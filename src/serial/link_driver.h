@@ -15,14 +15,15 @@ struct Settings;
 // What the link needs from around it: the keyboard, the speech queue and the questions that
 // the user answers. Empty hooks do nothing (no key waiting, nothing stopped, no retry).
 struct LinkHooks {
-  std::function<bool()> key_waiting;  // a key waits on the keyboard
-  std::function<bool()> stop_key;     // ESC or the break flag (taken from the keyboard)
-  std::function<bool()> ask_stop;     // the stop question: true to abandon the output
-  std::function<bool()> retry_send;   // the send-error question: true to try the byte again
-  std::function<void()> port_lost;    // the port went away: the error prompt without question
-  std::function<void()> pump;         // one step of the speech queue
-  std::function<void(int)> routed;    // a routing key moved the cursor to this column
-  std::function<void()> show_again;   // show the line at the cursor again
+  std::function<bool()> key_waiting;   // a key waits on the keyboard
+  std::function<bool()> stop_key;      // ESC or the break flag (taken from the keyboard)
+  std::function<bool()> ask_stop;      // the stop question: true to abandon the output
+  std::function<bool()> retry_send;    // the send-error question: true to try the byte again
+  std::function<void()> port_lost;     // the port went away: the error prompt without question
+  std::function<void()> pump;          // one step of the speech queue
+  std::function<void(int)> routed;     // a routing key moved the cursor to this column
+  std::function<void()> show_again;    // show the line at the cursor again
+  std::function<void()> display_lost;  // BRLTTY went away: say so (the display is dropped)
 };
 
 // The link driver: its state, the settings it reads and sets (serial_speed_code,

@@ -9,6 +9,7 @@
 #include "serial/link.h"
 #include "serial/link_driver.h"
 #include "serial/link_settings.h"
+#include "ui/message_route.h"
 #include "ui/messages.h"
 
 namespace tevo {
@@ -75,6 +76,17 @@ void start_display_link(Editor& ed, const std::string& program_dir) {
       format_text(sj("点字ディスプレイ: BRLTTY %d マス").c_str(), display->width()));
   ed.link.brltty = std::move(display);
   s.notetaker_link = true;
+}
+
+void report_display_lost(Editor& ed) {
+  // The link stays on only for a notetaker on the port.
+  if (ed.link.port == nullptr) ed.settings.notetaker_link = false;
+  send_message(
+      ed, {.spoken = sj("ﾃﾝｼﾞ ﾃﾞｨｽﾌﾟﾚ'ｰﾄﾉ ｾﾂｿﾞｸｶﾞ ｷﾚﾏｼﾀ"),
+           .plain = sj("ﾃﾝｼﾞ ﾃﾞｨｽﾌﾟﾚｰﾄﾉ ｾﾂｿﾞｸｶﾞ ｷﾚﾏｼﾀ"),
+           .display = sj("点字ディスプレイとの接続が切れました。点字ディスプレイなしで続けます"),
+           .beep = Beep::error,
+           .hold = true});
 }
 
 void close_display_link(Editor& ed) {

@@ -103,6 +103,7 @@ struct LinkState {
   std::deque<DisplayInput> display_input;
 
   std::unique_ptr<BrailleDisplay> brltty;  // the display reached through BRLTTY, when used
+  bool display_lost = false;  // BRLTTY went away and the display was dropped; not yet told
 };
 
 }  // namespace tevo

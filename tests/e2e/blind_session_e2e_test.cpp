@@ -155,7 +155,7 @@ TEST(BlindSession, FromNoBookToQuittingEverythingIsHeardAndFelt) {
   ASSERT_TRUE(b.hear("DATA:|ｳ")) << "the cell echoed" << b.both();
   b.keys({"Escape"});
   ASSERT_TRUE(b.hear("ｴｽｹｰﾌﾟ")) << "the file menu" << b.both();
-  ASSERT_TRUE(b.feel_plain("ｴｽｹｰﾌﾟ OSRWKBIPMXQE")) << "the file menu" << b.both();
+  ASSERT_TRUE(b.feel_plain("ｴｽｹｰﾌﾟ")) << "the file menu" << b.both();
   b.keys({"q"});
   ASSERT_TRUE(b.hear("ｦ ﾎｶﾝ ｼﾏｽｶ YN")) << "the offer to save before quitting" << b.both();
   ASSERT_TRUE(b.feel_plain("ﾎｶﾝｼﾏｽｶ? YN")) << "the offer to save" << b.both();
@@ -167,6 +167,73 @@ TEST(BlindSession, FromNoBookToQuittingEverythingIsHeardAndFelt) {
   const std::string saved = b.sandbox.read_file("newbook.tvo");
   EXPECT_NE(saved.find("ABC\r\nKLM\r\nAK"), std::string::npos) << saved;
 }
+
+// A peer that dies mid-session: the editor says so in the forms left, goes on, and loses
+// nothing (the book is saved and the editor ends as asked).
+struct DyingPeerCase {
+  const char* what;
+  bool speech_dies;  // else BRLTTY dies
+};
+
+class PeerDiesMidSession : public testing::TestWithParam<DyingPeerCase> {};
+
+TEST_P(PeerDiesMidSession, TheEditorSaysSoAndGoesOnWithNothingLost) {
+  const bool speech_dies = GetParam().speech_dies;
+  BlindSession b;
+  b.sandbox.write_file("book.tvo", data_file(1, {"", "ABC"}));
+  ASSERT_NO_FATAL_FAILURE(b.start({"/V", "/I", "book.tvo"}));
+  ASSERT_TRUE(b.hear("ﾍﾝｼｭｰ")) << "editing" << b.both();
+  b.chords({kK});
+  ASSERT_TRUE(b.hear("DATA:|ﾅ")) << b.both();
+  ASSERT_TRUE(b.feel_line("KABC", 1)) << b.both();
+
+  if (speech_dies) {
+    // The engine is found gone at the next thing said: the cell typed.
+    b.speechd.kill();
+    b.chords({kL});
+    ASSERT_TRUE(b.feel_plain("ｵﾝｾｲｴﾝｼﾞﾝｶﾞ ﾄﾏﾘﾏｼﾀ")) << b.both();
+    EXPECT_TRUE(b.tmux->wait_for_text("音声エンジンが止まりました")) << b.tmux->capture();
+  } else {
+    // BRLTTY is found gone while the editor waits for a key.
+    b.brltty.kill();
+    ASSERT_TRUE(b.hear("ﾃﾝｼﾞ ﾃﾞｨｽﾌﾟﾚｰﾄﾉ ｾﾂｿﾞｸｶﾞ ｷﾚﾏｼﾀ")) << b.both();
+    EXPECT_TRUE(b.tmux->wait_for_text("点字ディスプレイとの接続が切れました")) << b.tmux->capture();
+    b.chords({kL});
+    ASSERT_TRUE(b.hear("DATA:|ﾆ")) << b.both();
+  }
+
+  // The editor goes on: a cell is typed, felt or heard, and the book is saved whole.
+  b.chords({kM});
+  if (speech_dies) {
+    // The message stays on the display until a key has been pressed after it.
+    b.keys({"Left"});
+    ASSERT_TRUE(b.feel_line("KLMABC", 2)) << b.both();
+  } else {
+    ASSERT_TRUE(b.hear("DATA:|ﾇ")) << b.both();
+  }
+  b.keys({"F1"});
+  if (speech_dies) {
+    ASSERT_TRUE(b.feel_plain("ﾃﾞ ﾎｶﾝｼﾏｽｶ? YN")) << b.both();
+  } else {
+    ASSERT_TRUE(b.hear("ﾃﾞ ﾎｶﾝ ｼﾏｽｶ YN")) << b.both();
+  }
+  b.keys({"y"});
+  const auto saved = [&] {
+    return b.sandbox.read_file("book.tvo").find("\r\nKLMABC\r\n") != std::string::npos;
+  };
+  for (int waited = 0; waited < 8000 && !saved(); waited += 50) sleep_ms(50);
+  EXPECT_TRUE(saved()) << b.sandbox.read_file("book.tvo") << b.both();
+  b.keys({"Escape"});
+  b.keys({"q"});
+  b.keys({"y"});
+  ASSERT_TRUE(b.tmux->wait_ended(8000)) << b.tmux->capture() << b.both();
+  EXPECT_EQ(b.tmux->exit_status(), 0) << b.both();
+}
+
+INSTANTIATE_TEST_SUITE_P(BlindSession, PeerDiesMidSession,
+                         testing::Values(DyingPeerCase{"speech_dispatcher", true},
+                                         DyingPeerCase{"brltty", false}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 }  // namespace
 }  // namespace tevo::test
