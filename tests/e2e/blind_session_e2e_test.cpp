@@ -54,6 +54,9 @@ struct BlindSession {
     ASSERT_TRUE(brltty.started()) << "BRLTTY cannot be started";
     ASSERT_TRUE(brltty.connect_display(kDisplayCells)) << "BRLTTY's virtual driver never listened";
     ASSERT_TRUE(brltty.wait_api()) << "BRLTTY's BrlAPI server never answered";
+    // BRLTTY's own first line says its braille driver runs: what is written from now is shown.
+    ASSERT_FALSE(brltty.braille_until([](const auto&) { return true; }, 10000).empty())
+        << "BRLTTY showed nothing";
     std::ofstream(sandbox.home() + "/TEVO.SPK")
         << "engine = speech-dispatcher\naddress = " << speechd.address() << "\n";
     std::ofstream(sandbox.home() + "/TEVO.LNK")

@@ -52,18 +52,23 @@ Brltty::Brltty() {
   std::filesystem::create_directories(dir_);
   socket_ = (dir_ / "vr.sock").string();
   std::filesystem::remove(socket_);
-  // A BrlAPI number no other test holds: the first free lock from one the process id picks.
-  for (int i = 0; i < 100 && lock_fd_ < 0; ++i) {
-    const int number = 40 + (getpid() + i) % 100;
-    const std::string lock = "/tmp/tevo-brlapi-" + std::to_string(number) + ".lock";
+  // A BrlAPI number no other test holds and no server answers on: the first free lock from
+  // one the process id picks.
+  for (int i = 0; i < 500 && lock_fd_ < 0; ++i) {
+    const std::string number = std::to_string(200 + (getpid() + i) % 500);
+    const std::string lock = "/tmp/tevo-brlapi-" + number + ".lock";
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
-      continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      const int live = connect_unix(std::string(kApiSockets) + "/" + number);
+      if (live < 0) {
+        lock_fd_ = fd;
+        host_ = ":" + number;
+        break;
+      }
+      ::close(live);
     }
-    lock_fd_ = fd;
-    host_ = ":" + std::to_string(number);
+    ::close(fd);
   }
   if (lock_fd_ < 0) return;
   pid_ = fork();
