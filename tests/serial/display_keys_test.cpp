@@ -8,11 +8,13 @@
 
 #include "editor/editor.h"
 #include "editor_link_calls.h"
+#include "platform/cp932.h"
 #include "serial/braille_display.h"
 #include "serial/brltty_link.h"
 #include "serial/link.h"
 #include "shell/run_program.h"
 #include "support/document_builder.h"
+#include "support/message_capture.h"
 #include "ui/keyboard_input.h"
 
 namespace tevo {
@@ -23,16 +25,18 @@ class FakeDisplay : public BrailleDisplay {
   explicit FakeDisplay(int cells) : cells_(cells) {}
   int width() const override { return cells_; }
   bool write(std::string_view cells, int cursor) override {
+    if (gone) return false;
     shown = std::string(cells);
     cursor_at = cursor;
     return true;
   }
   std::optional<DisplayKey> read_key() override {
-    if (keys.empty()) return std::nullopt;
+    if (gone || keys.empty()) return std::nullopt;
     const DisplayKey k = keys.front();
     keys.pop_front();
     return k;
   }
+  bool lost() const override { return gone; }
   std::string describe() const override { return "fake"; }
   void hand_back() override { ++handed_back; }
   void take_again() override { ++taken_again; }
@@ -43,6 +47,7 @@ class FakeDisplay : public BrailleDisplay {
   std::string shown;
   int cursor_at = -2;
   std::deque<DisplayKey> keys;
+  bool gone = false;  // BRLTTY has gone: writes fail, nothing is read
 
  private:
   int cells_;
@@ -130,6 +135,31 @@ TEST(BrailleDisplayWindow, AnotherProgramGetsTheDisplayBackUntilItEnds) {
   EXPECT_EQ(t.display->handed_back, 1);
   EXPECT_EQ(t.display->taken_again, 1);
   EXPECT_EQ(t.display->shown, "ABCDEFGHIJ") << "the line is shown again";
+}
+
+// BRLTTY gone, found by a write or by a key read: the display is dropped, the next key read
+// says so once, and the editor goes on with the link off.
+TEST(BrailleDisplayLost, IsDroppedAndToldOnceAndTheEditorGoesOn) {
+  for (const bool found_by_write : {true, false}) {
+    SCOPED_TRACE(found_by_write ? "found by a write" : "found by a key read");
+    DisplayEditor t;
+    test::MessageCapture messages(t.ed);
+    t.display->gone = true;
+    if (found_by_write) {
+      link_show_current_line(t.ed, true);
+      EXPECT_EQ(t.ed.link.brltty, nullptr);
+      EXPECT_TRUE(messages.spoken.empty()) << "not told from inside a write";
+    }
+    EXPECT_EQ(test::read_link_key(t.ed), 0);
+    EXPECT_EQ(t.ed.link.brltty, nullptr);
+    EXPECT_FALSE(t.ed.settings.notetaker_link);
+    ASSERT_EQ(messages.spoken.size(), 1u);
+    EXPECT_EQ(messages.spoken[0], sj("ﾃﾝｼﾞ ﾃﾞｨｽﾌﾟﾚ'ｰﾄﾉ ｾﾂｿﾞｸｶﾞ ｷﾚﾏｼﾀ"));
+    EXPECT_EQ(test::read_link_key(t.ed), 0);
+    EXPECT_EQ(test::read_link_prompt_key(t.ed), 0);
+    link_show_current_line(t.ed, true);
+    EXPECT_EQ(messages.spoken.size(), 1u) << "told once";
+  }
 }
 
 }  // namespace
