@@ -31,42 +31,54 @@ struct BadInput {
   std::string bytes;
   long line, column;  // where the message places the fault (0: the whole file)
   const char* says;
+  FormatFault fault;  // what the editor's message tells
 };
 
 // Each refusal names its place and its reason; nothing is read past it.
 TEST(InterchangeBadInput, RefusalsNameThePlace) {
   const std::string long_line(200, 'A');
   const BadInput cases[] = {
-      {"brf_200_cells", BookFormat::brf, "  #A\r\n" + long_line + "\r\n", 2, 66, "200 cells"},
-      {"brf_tab", BookFormat::brf, "ABC\r\nAB\tC\r\n", 2, 3, "not Braille ASCII"},
-      {"brf_8bit", BookFormat::brf, "AB\x82\xA0\r\n", 1, 3, "not Braille ASCII"},
+      {"brf_200_cells", BookFormat::brf, "  #A\r\n" + long_line + "\r\n", 2, 66, "200 cells",
+       FormatFault::line_too_long},
+      {"brf_tab", BookFormat::brf, "ABC\r\nAB\tC\r\n", 2, 3, "not Braille ASCII",
+       FormatFault::not_braille},
+      {"brf_8bit", BookFormat::brf, "AB\x82\xA0\r\n", 1, 3, "not Braille ASCII",
+       FormatFault::not_braille},
       {"brf_text_after_eof_mark", BookFormat::brf,
        "AB\r\n\x1A"
        "CD",
-       0, 0, "end-of-file mark"},
-      {"brf_empty", BookFormat::brf, "", 0, 0, "empty"},
-      {"unicode_ink_letters", BookFormat::unicode, "⠁⠃\n⠁⠃x⠉\n", 2, 3, "not braille"},
-      {"unicode_dots_7_8", BookFormat::unicode, "⠁⡁\n", 1, 2, "dots 7 or 8"},
-      {"unicode_not_utf8", BookFormat::unicode, "⠁\n\xFF\n", 2, 1, "not UTF-8"},
-      {"unicode_empty", BookFormat::unicode, "\n\n", 0, 0, "empty"},
+       0, 0, "end-of-file mark", FormatFault::after_end_mark},
+      {"brf_empty", BookFormat::brf, "", 0, 0, "empty", FormatFault::empty},
+      {"unicode_ink_letters", BookFormat::unicode, "⠁⠃\n⠁⠃x⠉\n", 2, 3, "not braille",
+       FormatFault::not_braille},
+      {"unicode_dots_7_8", BookFormat::unicode, "⠁⡁\n", 1, 2, "dots 7 or 8", FormatFault::dots_7_8},
+      {"unicode_not_utf8", BookFormat::unicode, "⠁\n\xFF\n", 2, 1, "not UTF-8",
+       FormatFault::not_utf8},
+      {"unicode_empty", BookFormat::unicode, "\n\n", 0, 0, "empty", FormatFault::empty},
       {"pef_unclosed", BookFormat::pef, "<pef xmlns=\"http://www.daisy.org/ns/2008/pef\"><body>", 1,
-       53, "not closed"},
-      {"pef_mismatched", BookFormat::pef, "<pef>\n<body></bdy></pef>", 2, 7, "does not match"},
-      {"pef_two_roots", BookFormat::pef, "<pef/><pef/>", 1, 7, "after the root"},
-      {"pef_bad_entity", BookFormat::pef, "<pef a=\"&nbsp;\"/>", 1, 9, "unknown entity"},
-      {"pef_unquoted", BookFormat::pef, "<pef a=1/>", 1, 8, "quoted"},
+       53, "not closed", FormatFault::not_xml},
+      {"pef_mismatched", BookFormat::pef, "<pef>\n<body></bdy></pef>", 2, 7, "does not match",
+       FormatFault::not_xml},
+      {"pef_two_roots", BookFormat::pef, "<pef/><pef/>", 1, 7, "after the root",
+       FormatFault::not_xml},
+      {"pef_bad_entity", BookFormat::pef, "<pef a=\"&nbsp;\"/>", 1, 9, "unknown entity",
+       FormatFault::not_xml},
+      {"pef_unquoted", BookFormat::pef, "<pef a=1/>", 1, 8, "quoted", FormatFault::not_xml},
       {"pef_doctype", BookFormat::pef, "<!DOCTYPE pef [<!ENTITY a \"b\">]><pef/>", 1, 1,
-       "document type"},
-      {"pef_bare_ampersand", BookFormat::pef, "<pef>A & B</pef>", 1, 8, "bad reference"},
-      {"pef_dots_7_8", BookFormat::pef, pef_with_rows("<row>⠁⠃⣿</row>"), 5, 8, "dots 7 or 8"},
-      {"pef_ink_in_row", BookFormat::pef, pef_with_rows("<row>⠁ ⠃</row>"), 5, 7, "not braille"},
+       "document type", FormatFault::not_xml},
+      {"pef_bare_ampersand", BookFormat::pef, "<pef>A & B</pef>", 1, 8, "bad reference",
+       FormatFault::not_xml},
+      {"pef_dots_7_8", BookFormat::pef, pef_with_rows("<row>⠁⠃⣿</row>"), 5, 8, "dots 7 or 8",
+       FormatFault::dots_7_8},
+      {"pef_ink_in_row", BookFormat::pef, pef_with_rows("<row>⠁ ⠃</row>"), 5, 7, "not braille",
+       FormatFault::not_braille},
       {"pef_other_namespace", BookFormat::pef, "<pef xmlns=\"urn:x\"><body/></pef>", 1, 1,
-       "not PEF"},
+       "not PEF", FormatFault::not_pef},
       {"pef_no_pages", BookFormat::pef, "<pef xmlns=\"http://www.daisy.org/ns/2008/pef\"/>", 1, 1,
-       "no pages"},
-      {"pef_empty", BookFormat::pef, "", 0, 0, "empty"},
-      {"tvo_empty", BookFormat::tvo, "", 0, 0, "empty"},
-      {"tvo_bad_header", BookFormat::tvo, "  #A\r\n", 1, 1, "header"},
+       "no pages", FormatFault::no_pages},
+      {"pef_empty", BookFormat::pef, "", 0, 0, "empty", FormatFault::empty},
+      {"tvo_empty", BookFormat::tvo, "", 0, 0, "empty", FormatFault::empty},
+      {"tvo_bad_header", BookFormat::tvo, "  #A\r\n", 1, 1, "header", FormatFault::bad_header},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +101,7 @@ TEST(InterchangeBadInput, RefusalsNameThePlace) {
     EXPECT_EQ(r.error->line, c.line);
     EXPECT_EQ(r.error->column, c.column);
     EXPECT_NE(r.error->text.find(c.says), std::string::npos) << r.error->text;
+    EXPECT_EQ(r.error->fault, c.fault);
   }
 }
 
