@@ -101,8 +101,8 @@ void Renderer::glyph_unit(uint8_t trail, Unit& unit) const {
     unit.fit = Fit::braille;
     return;
   }
-  const uint8_t dots = screen_.glyphs_loaded ? dots_of_bitmap(screen_.glyphs[glyph_index(trail)])
-                                             : braille_ascii_dots(cell);
+  const uint8_t dots =
+      screen_.glyphs_loaded ? glyph_dots_[glyph_index(trail)] : braille_ascii_dots(cell);
   if (braille_style_ == BrailleStyle::large) {
     append_code_point(unit.text, large_dot_column(dots & 7u, true));
     unit.text2.clear();
@@ -138,6 +138,13 @@ void Renderer::take_seen(const TextScreen& screen, Seen& seen) {
 }
 
 void Renderer::build(Frame& frame) {
+  // The dots each loaded glyph shows, worked out again only when the glyphs change.
+  if (screen_.glyphs_loaded && (!glyph_dots_known_ || dots_from_ != screen_.glyphs)) {
+    for (size_t i = 0; i < glyph_dots_.size(); ++i)
+      glyph_dots_[i] = dots_of_bitmap(screen_.glyphs[i]);
+    dots_from_ = screen_.glyphs;
+    glyph_dots_known_ = true;
+  }
   for (int r = 0; r < screen_.rows; ++r) {
     const auto& cells = screen_.cells[r];
     for (int c = 0; c < kScreenColumns; ++c) {
@@ -254,6 +261,11 @@ bool Renderer::shift_row(std::string& out, int r) {
     if (shift == 0) continue;
     // Deleting must not cut a unit in two either.
     if (shift < 0 && (a - shift >= kScreenColumns || old[a - shift].second)) continue;
+    // The first changed unit must be found moved, or nothing moved by this much.
+    if (shift > 0 ? a + shift >= kScreenColumns || now[a + shift] != old[a]
+                  : now[a] != old[a - shift]) {
+      continue;
+    }
     int gain = 0;
     for (int c = std::max(a, a + shift); c < std::min(kScreenColumns, kScreenColumns + shift);
          ++c) {

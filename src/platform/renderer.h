@@ -145,6 +145,9 @@ class Renderer {
   int cursor_visible_ = -1;  // -1 unknown
   int cursor_form_ = -1;     // DECSCUSR value, -1 unknown
   std::unordered_map<uint16_t, std::string> double_byte_cache_;
+  std::array<uint8_t, 64> glyph_dots_{};  // the dots of each loaded glyph bitmap
+  std::array<GlyphBitmap, 64> dots_from_{};
+  bool glyph_dots_known_ = false;
 };
 
 }  // namespace tevo::platform
