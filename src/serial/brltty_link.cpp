@@ -35,6 +35,20 @@ constexpr int kSlotScrollForward = 16;
 constexpr uint16_t kBackSpaceKey = 0x00EE;
 constexpr uint8_t kBackSpacePrompt = 0x08;
 
+// A message longer than the display is read in windows: the pan keys move through it while it
+// shows (at a question too) instead of reaching the editor. False when there is nothing more.
+bool pan_message(LinkState& st, BrailleDisplay& display, int direction) {
+  const int width = std::max(1, display.width());
+  const int size = static_cast<int>(st.message_cells.size());
+  if (!st.message_showing || size <= width) return false;
+  const int last = (size - 1) / width * width;
+  st.message_offset = std::clamp(st.message_offset + direction * width, 0, last);
+  display.write(std::string_view(st.message_cells)
+                    .substr(static_cast<size_t>(st.message_offset), static_cast<size_t>(width)),
+                -1);
+  return true;
+}
+
 // A display whose BRLTTY went away is dropped; the key readers tell the user.
 void drop_if_lost(LinkState& st) {
   if (st.brltty == nullptr || !st.brltty->lost()) return;
@@ -66,6 +80,8 @@ void show_on_brltty(SerialLink& link, std::string_view cells) {
 void message_on_brltty(LinkState& state, std::string_view cells) {
   BrailleDisplay* display = state.brltty.get();
   if (display == nullptr) return;
+  state.message_cells = std::string(cells);
+  state.message_offset = 0;
   display->write(cells.substr(0, static_cast<size_t>(std::max(0, display->width()))), -1);
   drop_if_lost(state);
 }
@@ -99,10 +115,10 @@ void poll_brltty(SerialLink& link) {
         input.push_back(slot_input(kSlotDown));
         break;
       case DisplayKey::Kind::pan_left:
-        input.push_back(slot_input(kSlotScrollBack));
+        if (!pan_message(st, *display, -1)) input.push_back(slot_input(kSlotScrollBack));
         break;
       case DisplayKey::Kind::pan_right:
-        input.push_back(slot_input(kSlotScrollForward));
+        if (!pan_message(st, *display, 1)) input.push_back(slot_input(kSlotScrollForward));
         break;
       case DisplayKey::Kind::enter:
         input.push_back(slot_input(kSlotReturn));

@@ -103,6 +103,8 @@ struct LinkState {
   std::deque<DisplayInput> display_input;
 
   std::unique_ptr<BrailleDisplay> brltty;  // the display reached through BRLTTY, when used
+  std::string message_cells;               // the message on it, which its pan keys move through
+  int message_offset = 0;                  // the message's first cell shown
   bool display_lost = false;  // BRLTTY went away and the display was dropped; not yet told
 };
 

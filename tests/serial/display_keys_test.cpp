@@ -15,6 +15,7 @@
 #include "shell/run_program.h"
 #include "support/document_builder.h"
 #include "support/message_capture.h"
+#include "translate/kana_to_braille.h"
 #include "ui/keyboard_input.h"
 
 namespace tevo {
@@ -160,6 +161,33 @@ TEST(BrailleDisplayLost, IsDroppedAndToldOnceAndTheEditorGoesOn) {
     link_show_current_line(t.ed, true);
     EXPECT_EQ(messages.spoken.size(), 1u) << "told once";
   }
+}
+
+// A message longer than the display is read window by window with the pan keys, which do not
+// reach the editor meanwhile (at a question too); once the line is shown they pan the line.
+TEST(BrailleDisplayWindow, PanKeysReadALongMessageThrough) {
+  DisplayEditor t;
+  const std::string plain = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+  const std::string full = kana_to_braille(plain);
+  ASSERT_GT(full.size(), 20u);
+  test::send_link_message(t.ed, plain);
+  EXPECT_EQ(t.display->shown, full.substr(0, 10));
+  const struct {
+    DisplayKey::Kind key;
+    size_t first;  // the message's cell at the left edge
+  } steps[] = {{DisplayKey::Kind::pan_right, 10}, {DisplayKey::Kind::pan_right, 20},
+               {DisplayKey::Kind::pan_right, 20},  // its end
+               {DisplayKey::Kind::pan_left, 10},  {DisplayKey::Kind::pan_left, 0},
+               {DisplayKey::Kind::pan_left, 0}};
+  for (const auto& step : steps) {
+    t.display->keys.push_back({step.key});
+    EXPECT_EQ(test::read_link_prompt_key(t.ed), 0) << step.first;
+    EXPECT_EQ(t.display->shown, full.substr(step.first, 10));
+    EXPECT_EQ(t.display->cursor_at, -1);
+  }
+  link_show_current_line(t.ed, true);
+  t.display->keys.push_back({DisplayKey::Kind::pan_right});
+  EXPECT_EQ(test::read_link_key(t.ed), 0x00F2) << "the line's own pan";
 }
 
 }  // namespace
