@@ -101,19 +101,63 @@ std::optional<std::string> open_analyzer(MorphAnalyzer& analyzer, std::string_vi
   return std::nullopt;
 }
 
-std::vector<Morph> analyze(MorphAnalyzer& analyzer, std::string_view text) {
+namespace {
+
+std::vector<Morph> parse(MorphAnalyzer::Handles& h, std::string_view text, bool readings) {
   std::vector<Morph> out;
-  if (!analyzer.handles || text.empty()) return out;
-  MorphAnalyzer::Handles& h = *analyzer.handles;
   mecab_lattice_set_sentence2(h.lattice, text.data(), text.size());
   if (mecab_parse_lattice(h.tagger, h.lattice) == 0) return out;
   const char* sentence = mecab_lattice_get_sentence(h.lattice);
   for (const mecab_node_t* n = mecab_lattice_get_bos_node(h.lattice); n != nullptr; n = n->next) {
     if (n->stat == MECAB_BOS_NODE || n->stat == MECAB_EOS_NODE) continue;
     Morph m = morph_of(n, sentence);
-    if (m.known) add_other_readings(m, h.lattice, n, sentence);
+    if (m.known && readings) add_other_readings(m, h.lattice, n, sentence);
     out.push_back(std::move(m));
   }
+  return out;
+}
+
+// Kanji (and 々) only, at least four of them: a word that may be a compound.
+bool long_kanji_word(std::string_view s) {
+  size_t chars = 0;
+  for (size_t at = 0; at < s.size(); at += 3, ++chars) {
+    if (at + 3 > s.size() || static_cast<unsigned char>(s[at]) < 0xE3) return false;
+    const auto b0 = static_cast<unsigned char>(s[at]);
+    const auto b1 = static_cast<unsigned char>(s[at + 1]);
+    const bool kanji = (b0 >= 0xE4 && b0 <= 0xE9) || (b0 == 0xE3 && b1 >= 0x90) ||
+                       (b0 == 0xE3 && b1 == 0x80 && static_cast<unsigned char>(s[at + 2]) == 0x85);
+    if (!kanji) return false;
+  }
+  return chars >= 4;
+}
+
+// The two dictionary words a compound noun is made of, read as the compound is.
+std::vector<Morph> parts_of(MorphAnalyzer::Handles& h, const Morph& m) {
+  if (m.pos != "名詞" || (m.pos1 != "固有名詞" && m.pos1 != "一般") ||
+      !long_kanji_word(m.surface)) {
+    return {};
+  }
+  for (size_t cut = 6; cut + 6 <= m.surface.size(); cut += 3) {
+    std::vector<Morph> left = parse(h, m.surface.substr(0, cut), false);
+    std::vector<Morph> right = parse(h, m.surface.substr(cut), false);
+    if (left.size() != 1 || right.size() != 1 || !left[0].known || !right[0].known) continue;
+    if (left[0].pos != "名詞" || right[0].pos != "名詞") continue;
+    if (left[0].reading + right[0].reading != m.reading) continue;
+    right[0].offset = m.offset + cut;
+    left[0].offset = m.offset;
+    return {std::move(left[0]), std::move(right[0])};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<Morph> analyze(MorphAnalyzer& analyzer, std::string_view text) {
+  if (!analyzer.handles || text.empty()) return {};
+  MorphAnalyzer::Handles& h = *analyzer.handles;
+  std::vector<Morph> out = parse(h, text, true);
+  // Each part is parsed on its own once the sentence's lattice is no longer read.
+  for (Morph& m : out) m.parts = parts_of(h, m);
   return out;
 }
 

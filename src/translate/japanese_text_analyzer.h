@@ -25,6 +25,9 @@ struct Morph {
   // Other readings the dictionary gives this surface in the same use, for the proofreader.
   std::vector<std::string> other_readings;
   size_t offset = 0;  // bytes from the start of the text analyzed
+  // A compound the dictionary holds as one word, as the two words it is made of (東京大学:
+  // 東京 and 大学), when the dictionary knows them with the same readings; else empty.
+  std::vector<Morph> parts;
 };
 
 // The morphological analyzer with its dictionary, open for the whole run.

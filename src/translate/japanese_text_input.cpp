@@ -31,18 +31,18 @@ std::string units_one_by_one(std::string_view cp932, bool& kanji) {
 
 }  // namespace
 
+Message japanese_reader_missing() {
+  return {.spoken = sj("ｶﾝｼﾞｦ ﾖﾑ ｼﾞｼｮｶﾞ ｱﾘﾏｾﾝ"),
+          .plain = sj("ｶﾝｼﾞｦ ﾖﾑ ｼﾞｼｮｶﾞ ｱﾘﾏｾﾝ"),
+          .display = sj("漢字を読む辞書がありません。mecab-ipadic-utf8を入れてください"),
+          .beep = Beep::error};
+}
+
 bool japanese_reader_ready(Editor& ed) {
   TextInputState& t = ed.text_input;
   if (!t.japanese_tried) {
     t.japanese_tried = true;
     t.japanese_ready = !open_analyzer(t.japanese);
-    if (!t.japanese_ready) {
-      send_message(ed,
-                   {.spoken = sj("ｶﾝｼﾞｦ ﾖﾑ ｼﾞｼｮｶﾞ ｱﾘﾏｾﾝ"),
-                    .plain = sj("ｶﾝｼﾞｦ ﾖﾑ ｼﾞｼｮｶﾞ ｱﾘﾏｾﾝ"),
-                    .display = sj("漢字を読む辞書がありません。mecab-ipadic-utf8を入れてください"),
-                    .beep = Beep::error});
-    }
   }
   return t.japanese_ready;
 }
@@ -51,7 +51,12 @@ std::string input_method_units(Editor& ed, std::string_view cp932) {
   bool kanji = false;
   std::string units = units_one_by_one(cp932, kanji);
   if (!kanji) return units;
-  if (!japanese_reader_ready(ed)) return units;
+  if (!japanese_reader_ready(ed)) {
+    // Said once: the kanji of every later text are left out the same way.
+    if (!ed.text_input.japanese_missing_told) send_message(ed, japanese_reader_missing());
+    ed.text_input.japanese_missing_told = true;
+    return units;
+  }
   int unread = 0;
   units = japanese_text_units(ed.text_input.japanese, cp932_to_utf8_lossy(cp932), unread);
   if (unread > 0) send_message(ed, {.beep = Beep::error});

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/message_route.h"
+
 namespace tevo {
 
 struct Editor;
@@ -12,7 +14,9 @@ struct Editor;
 // the first time, the message that names the dictionary to install when it is missing).
 std::string input_method_units(Editor& ed, std::string_view cp932);
 
-// The editor's Japanese reader, opened at its first use; false (said once) when it cannot be.
+// The editor's Japanese reader, opened at its first use: whether it can be used.
 bool japanese_reader_ready(Editor& ed);
+// What says that it cannot, naming the dictionary to install.
+Message japanese_reader_missing();
 
 }  // namespace tevo

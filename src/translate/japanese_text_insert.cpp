@@ -34,7 +34,10 @@ int load_japanese_text(Editor& ed, const std::string& path) {
     file_report(ed, FileMessage::not_found, path);
     return 0;
   }
-  if (!japanese_reader_ready(ed)) return 0;
+  if (!japanese_reader_ready(ed)) {
+    refuse_until_key(ed, japanese_reader_missing());
+    return 0;
+  }
   const Settings& s = ed.settings;
   const TextDraft draft =
       text_draft_file(ed.text_input.japanese, host,

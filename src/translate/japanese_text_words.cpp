@@ -285,6 +285,18 @@ std::vector<DraftToken> draft_tokens(const std::vector<Morph>& morphs, std::stri
       }
       continue;
     }
+    if (!m.parts.empty()) {
+      // A compound of the dictionary goes as its parts, for the compound rule to divide.
+      long part_column = column;
+      for (const Morph& part : m.parts) {
+        items.push_back({.kind = ItemKind::word,
+                         .morph = &part,
+                         .text = braille_kana(part),
+                         .column = part_column});
+        part_column += static_cast<long>(chars_of(part.surface).size());
+      }
+      continue;
+    }
     if (add_number_word(items, m, column)) continue;
     Item item{.kind = ItemKind::word, .morph = &m, .text = braille_kana(m), .column = column};
     // The う of the volitional lengthens the o of the kana before it: 行こう イコー.

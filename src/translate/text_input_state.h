@@ -29,6 +29,7 @@ struct TextInputState {
   MorphAnalyzer japanese;
   bool japanese_tried = false;
   bool japanese_ready = false;
+  bool japanese_missing_told = false;
 };
 
 }  // namespace tevo

@@ -51,6 +51,10 @@ constexpr Sentence kSentences[] = {
     {"ある of である apart", "猫である。", "P[\"Q AD4"},
     {"compound of two long parts apart", "国語辞典", "[%\"[ \"\\Q0"},
     {"compound with a short part together", "図書館員", "T@W*0B0"},
+    {"compound the dictionary holds as one word, divided", "国立国会図書館",
+     "[%HN [1*B T@W*0"},
+    {"prefix and a short part joined, long parts apart", "新東京国際空港",
+     "\\0T3@[3 [%:B %3[3"},
     {"katakana word keeps its marks", "コンピューターを買った。", "[0.X3O39 *1O4"},
     {"number sign and counter", "３人で読む。", "#CL0\"Q >Y4"},
     {"connector before a kana of a digit's cells", "1円です。", "#A-F0\"Q?4"},
@@ -96,7 +100,7 @@ constexpr Sentence kBookSentences[] = {
     {"", "彼女は「ありがとう」と言いました。", "*S^W' -AH\"*T3-T BBZ\\O4"},
     {"", "2時30分に会いましょう。", "#B\"\\#CJ,X0L ABZ@W34"},
 };
-constexpr int kBookSentencesRight = 12;
+constexpr int kBookSentencesRight = 13;
 
 TEST(JapaneseText, SentencesOfABookMostlyComeOutRight) {
   int right = 0;
