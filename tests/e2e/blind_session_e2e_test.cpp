@@ -4,6 +4,8 @@
 // the speech server and the display's dots (and, once the editor has ended, the saved book).
 #include <gtest/gtest.h>
 
+// The display is reached through BrlAPI: built without it, the editor has none to feel.
+#ifdef TEVO_HAVE_BRLAPI
 #include <fstream>
 #include <memory>
 #include <string>
@@ -240,3 +242,8 @@ INSTANTIATE_TEST_SUITE_P(BlindSession, PeerDiesMidSession,
 
 }  // namespace
 }  // namespace tevo::test
+#else
+TEST(BlindSession, NeedsBrlapi) {
+  GTEST_SKIP() << "built without BrlAPI: no braille display to feel";
+}
+#endif
