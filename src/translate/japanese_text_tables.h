@@ -68,6 +68,21 @@ inline constexpr std::array<NumberReading, 24> kNumberReadings = {{
     {"9", "キュウ"},  {"9", "キュー"},  {"9", "ク"},    {"3", "ミッ"},
 }};
 
+// Counters whose first kana changes with the number before them: 1本 イッポン, 3本 サンボン,
+// 2本 ニホン. `by_digit` gives, for the last digit 0 to 9 and then for a number of thousands,
+// 'h' for the plain form, 'b' for the voiced and 'p' for the semi-voiced one.
+struct CounterReading {
+  std::string_view counter;
+  std::string_view plain, voiced, semi_voiced;
+  std::string_view by_digit;
+};
+inline constexpr std::array<CounterReading, 4> kCounterReadings = {{
+    {"分", "フン", "ブン", "プン", "pphpphphphp"},
+    {"本", "ホン", "ボン", "ポン", "pphbhhphphb"},
+    {"杯", "ハイ", "バイ", "パイ", "pphbhhphphb"},
+    {"匹", "ヒキ", "ビキ", "ピキ", "pphbhhphphb"},
+}};
+
 // Small kana that share a mora with the kana before them.
 inline constexpr std::string_view kSmallKana = "ャュョァィゥェォヮ";
 

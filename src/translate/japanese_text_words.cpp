@@ -211,6 +211,21 @@ bool add_number_word(std::vector<Item>& items, const Morph& m, long column) {
   return false;
 }
 
+// The kana of a counter after the digits of its number, where the number changes them.
+bool counter_reading(std::string_view digits, std::string_view counter, std::string& kana) {
+  const auto* it = std::find_if(kCounterReadings.begin(), kCounterReadings.end(),
+                                [&](const CounterReading& c) { return c.counter == counter; });
+  if (it == kCounterReadings.end() || digits.empty()) return false;
+  const size_t last = digits.find_last_not_of('0');
+  const size_t zeros = last == std::string_view::npos ? digits.size() : digits.size() - last - 1;
+  if (last == std::string_view::npos && zeros < 2) return false;  // 0 itself
+  const char form = zeros >= 3  ? it->by_digit[10]
+                    : zeros > 0 ? it->by_digit[0]
+                                : it->by_digit[static_cast<size_t>(digits[last] - '0')];
+  kana = std::string(form == 'p' ? it->semi_voiced : form == 'b' ? it->voiced : it->plain);
+  return true;
+}
+
 bool ends_in_uo_row(std::string_view katakana) {
   const auto chars = chars_of(katakana);
   return !chars.empty() && in_set(kUoRowKana, chars.back());
@@ -304,6 +319,8 @@ std::vector<DraftToken> draft_tokens(const std::vector<Morph>& morphs, std::stri
         items.back().kind == ItemKind::word && ends_in_uo_row(items.back().text)) {
       item.text = utf8_of({kLongVowel});
     }
+    const bool counted = !items.empty() && items.back().kind == ItemKind::digits &&
+                         counter_reading(items.back().text, m.surface, item.text);
     if (item.text.empty()) {
       item.kind = ItemKind::unread;
       item.text = m.surface;
@@ -311,7 +328,7 @@ std::vector<DraftToken> draft_tokens(const std::vector<Morph>& morphs, std::stri
                        .column = column,
                        .kind = ProofKind::unknown_reading,
                        .word = m.surface});
-    } else if (!m.other_readings.empty()) {
+    } else if (!m.other_readings.empty() && !counted) {
       marks.push_back({.line = line_no,
                        .column = column,
                        .kind = ProofKind::several_readings,

@@ -51,14 +51,14 @@ constexpr Sentence kSentences[] = {
     {"ある of である apart", "猫である。", "P[\"Q AD4"},
     {"compound of two long parts apart", "国語辞典", "[%\"[ \"\\Q0"},
     {"compound with a short part together", "図書館員", "T@W*0B0"},
-    {"compound the dictionary holds as one word, divided", "国立国会図書館",
-     "[%HN [1*B T@W*0"},
-    {"prefix and a short part joined, long parts apart", "新東京国際空港",
-     "\\0T3@[3 [%:B %3[3"},
+    {"compound the dictionary holds as one word, divided", "国立国会図書館", "[%HN [1*B T@W*0"},
+    {"prefix and a short part joined, long parts apart", "新東京国際空港", "\\0T3@[3 [%:B %3[3"},
     {"katakana word keeps its marks", "コンピューターを買った。", "[0.X3O39 *1O4"},
     {"number sign and counter", "３人で読む。", "#CL0\"Q >Y4"},
     {"connector before a kana of a digit's cells", "1円です。", "#A-F0\"Q?4"},
     {"thousands in a number", "1,000円", "#A'JJJ-F0"},
+    {"counters whose kana the number changes", "1本と3本と4本と10分と1,000本",
+     "#A,!0T #C\"!0T #D!0T #AJ,X0T #A'JJJ\"!0"},
     {"a word of the dictionary starting with digits", "１月です。", "#A\"*N\"Q?4"},
     {"letters in capitals, connector before kana", "ＡＢＣを読む。", ";,,ABC-9 >Y4"},
     {"one capital", "Tokyo", ";,TOKYO"},
@@ -100,7 +100,7 @@ constexpr Sentence kBookSentences[] = {
     {"", "彼女は「ありがとう」と言いました。", "*S^W' -AH\"*T3-T BBZ\\O4"},
     {"", "2時30分に会いましょう。", "#B\"\\#CJ,X0L ABZ@W34"},
 };
-constexpr int kBookSentencesRight = 13;
+constexpr int kBookSentencesRight = 14;
 
 TEST(JapaneseText, SentencesOfABookMostlyComeOutRight) {
   int right = 0;
