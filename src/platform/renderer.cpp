@@ -429,25 +429,19 @@ std::string Renderer::update() {
     hidden = true;
   }
   for (int r = 0; r < screen_.rows; ++r) {
-    if (next_[r] != frame_[r]) {
-      if (!hidden && cursor_visible_ != 0) {
-        out += "\x1b[?25l";
-        cursor_visible_ = 0;
-      }
-      hidden = true;
-      shift_row(out, r);
+    if (next_[r] == frame_[r]) continue;  // nothing to draw in this row
+    if (!hidden && cursor_visible_ != 0) {
+      out += "\x1b[?25l";  // no cursor trail while drawing
+      cursor_visible_ = 0;
     }
+    hidden = true;
+    shift_row(out, r);
     for (int c = 0; c < kScreenColumns; ++c) {
       const Unit& u = next_[r][c];
       if (u.second) continue;
       const bool two = u.fit != Fit::narrow;
       const bool changed = frame_[r][c] != u || (two && frame_[r][c + 1] != next_[r][c + 1]);
       if (!changed) continue;
-      if (!hidden && cursor_visible_ != 0) {
-        out += "\x1b[?25l";  // no cursor trail while drawing
-        cursor_visible_ = 0;
-      }
-      hidden = true;
       switch (u.fit) {
         case Fit::narrow:
         case Fit::wide:
