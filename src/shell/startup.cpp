@@ -121,7 +121,9 @@ std::string banner_text() {
 }
 
 std::string usage_text() {
-  return sj("使用法：>TEVO [/ｵﾌﾟｼｮﾝの並び] [ﾄﾞﾗｲﾌﾞ名:][ﾃﾞｨﾚｸﾄﾘｰ名][点字ﾃﾞｰﾀﾌｧｲﾙ名] \r\n\r\n");
+  return sj(
+      "使用法：>TEVO [/ｵﾌﾟｼｮﾝの並び] [ﾄﾞﾗｲﾌﾞ名:][ﾃﾞｨﾚｸﾄﾘｰ名][点字ﾃﾞｰﾀﾌｧｲﾙ名] \r\n"
+      "        >TEVO --export brf|pef|unicode 点字ﾃﾞｰﾀﾌｧｲﾙ名 [-o 書出ﾌｧｲﾙ名] \r\n\r\n");
 }
 
 bool start_up(Editor& ed, std::string_view program_path, const std::vector<std::string>& args,
