@@ -303,7 +303,12 @@ uint8_t TerminalKeyboard::console_read() {
   pump(0);
   for (;;) {
     reader_moves_on(true);
-    if (auto b = queue_.pop_console(definitions_)) return *b;
+    if (auto b = queue_.pop_console(definitions_)) {
+      // A key read as console input is taken as a BIOS read takes it: the shift keys latched
+      // for it are over (a capital typed at a prompt must not shift the next chord).
+      if (queue_.last_from_key()) matrix_.key_taken();
+      return *b;
+    }
     if (closed_) return 0x1B;
     pump(-1);
   }

@@ -52,6 +52,38 @@ TEST(FilerEndToEnd, TheSelectorOpensTheBookChosen) {
   })) << s.capture();
 }
 
+TEST(FilerEndToEnd, ANewBookNamedInCapitalsTakesTheFirstCellTyped) {
+  NoBookEditor e;
+  START_NO_BOOK_EDITOR(e);
+  TmuxSession& s = *e.session;
+  // Declined once, then named again; the capitals and the Y are typed with SHIFT.
+  s.send_text("BOOK1");
+  s.send_keys({"Enter"});
+  ASSERT_TRUE(s.wait_for_text("新しいファイルですか")) << s.capture();
+  s.send_text("N");
+  ASSERT_TRUE(s.wait_until([](const std::string& text) {
+    return text.find("新しいファイルですか") == std::string::npos;
+  })) << s.capture();
+  s.send_text("BOOK2");
+  s.send_keys({"Enter"});
+  ASSERT_TRUE(s.wait_for_text("新しいファイルですか")) << s.capture();
+  s.send_text("Y");
+  ASSERT_TRUE(s.wait_for_text("桁行数を入れて下さい")) << s.capture();
+  s.send_keys({"Enter"});
+  ASSERT_TRUE(s.wait_for_text("BOOK2.TVO")) << s.capture();
+  // f, d and s one at a time: dots 1, 2 and 3, each its own cell.
+  std::string cells;
+  for (const auto& [key, cell] : {std::pair{"f", "\u2801"}, {"d", " \u2802"}, {"s", " \u2804"}}) {
+    cells += cell;
+    s.send_text(key);
+    ASSERT_TRUE(s.wait_until([&](const std::string&) {
+      return s.rows()[2].find(cells) != std::string::npos;
+    })) << key
+        << "\n"
+        << s.capture();
+  }
+}
+
 TEST(FilerEndToEnd, GivingUpTheFirstPromptOffersTheSetUpAndEnds) {
   NoBookEditor e;
   START_NO_BOOK_EDITOR(e);

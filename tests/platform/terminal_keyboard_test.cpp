@@ -191,6 +191,36 @@ TEST(TerminalKeyboard, PauseSetsTheBreakFlag) {
   EXPECT_EQ(t.keyboard->read(), (BiosKey{scan::stop, 0}));
 }
 
+TEST(TerminalKeyboard, ACapitalReadAsConsoleInputLeavesNoShiftForTheNextKey) {
+  // A file name typed at a prompt, then a dot key long after: the key comes without SHIFT.
+  struct Case {
+    const char* name;
+    std::string replies, typed, dot_key;
+  } cases[] = {
+      {"held time", "\x1b[?62c", "B\r", "f"},
+      {"kitty", kitty_replies,
+       "\x1b[57441;2u\x1b[98:66;2u\x1b[98:66;2:3u\x1b[57441;2:3u\x1b[13u\x1b[13;1:3u",
+       "\x1b[102u\x1b[102;1:3u"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Terminal t(c.replies);
+    auto& kb = *t.keyboard;
+    t.send(c.typed);
+    EXPECT_EQ(kb.console_read(), 'B');
+    EXPECT_EQ(kb.console_read(), '\r');
+    t.clock.advance(1000);
+    EXPECT_EQ(kb.matrix_group(0x0E) & shift_bit::shift, 0);  // the reader's modifier
+    t.send(c.dot_key);
+    std::optional<BiosKey> key;
+    for (int poll = 0; poll < 3 && !key; ++poll) {
+      EXPECT_EQ(kb.matrix_group(0x0E) & shift_bit::shift, 0);
+      key = kb.read_if_waiting();
+    }
+    EXPECT_EQ(key, (BiosKey{F, 'f'}));
+  }
+}
+
 TEST(TerminalKeyboard, TextInputLetsGoOfExactKeys) {
   Terminal t(kitty_replies);
   auto& kb = *t.keyboard;
