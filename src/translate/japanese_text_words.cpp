@@ -157,7 +157,7 @@ void join_numbers(std::vector<Item>& items) {
 }
 
 // Breaks inside a compound: between two of its parts of three morae or more, when it has two
-// such parts or more (トーキョー ダイガク, but オーサカジョー).
+// such parts or more (トーキョー ダイガク, but オオサカジョー).
 std::vector<bool> compound_breaks(const std::vector<Item>& items) {
   std::vector<bool> breaks(items.size(), false);
   for (size_t start = 0; start < items.size();) {
