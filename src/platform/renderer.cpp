@@ -311,6 +311,22 @@ void Renderer::move_to(std::string& out, int row, int column) {
 void Renderer::set_style(std::string& out, const Style& s) {
   if (style_known_ && s == style_) return;
   char buf[48];
+  if (style_known_ && !s.reverse && !style_.reverse) {
+    // Between plain styles only what differs: the empty-cell mark is switched on and off
+    // between cells.
+    std::string changes;
+    const auto foreground = [](const Style& t) {
+      return t.colour == 0 || t.colour == 7 ? 39 : 30 + t.colour;
+    };
+    if (foreground(s) != foreground(style_)) changes += ";" + std::to_string(foreground(s));
+    if (s.blink != style_.blink) changes += s.blink ? ";5" : ";25";
+    const bool under = s.underline || s.mark_under;
+    if (under != (style_.underline || style_.mark_under)) changes += under ? ";4" : ";24";
+    if (s.dim != style_.dim) changes += s.dim ? ";2" : ";22";
+    if (!changes.empty()) out += "\x1b[" + changes.substr(1) + "m";
+    style_ = s;
+    return;
+  }
   if (s.reverse) {
     // Black text on green, yellow, cyan and white; bright white on the others.
     const bool light = s.colour == 2 || s.colour == 3 || s.colour == 6 || s.colour == 7;
