@@ -93,7 +93,9 @@ bool write_body(Editor& ed, DataOutput& out, const BodyFormat& format, const std
     store_trimmed(ed, line->text);
     if (!out.write(format.line(ed, *line))) return false;
   }
-  send_message(ed, {.spoken = sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"), .beep = Beep::twice_if_asked});
+  // Felt on the display as well as heard: a user without speech learns the book is written.
+  send_message(
+      ed, {.spoken = sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"), .plain = sj("ｶｷｺﾐ ｼｭｰﾘｮｰ"), .beep = Beep::twice_if_asked});
   return true;
 }
 

@@ -156,6 +156,7 @@ TEST(BlindSession, FromNoBookToQuittingEverythingIsHeardAndFelt) {
   ASSERT_TRUE(b.feel_plain("ﾃﾞ ﾎｶﾝｼﾏｽｶ? YN")) << "the save question" << b.both();
   b.keys({"y"});
   ASSERT_TRUE(b.hear("ｶｷｺﾐ ｼｭｰﾘｮｰ")) << "the save's answer" << b.both();
+  ASSERT_TRUE(b.feel_plain("ｶｷｺﾐ ｼｭｰﾘｮｰ")) << "the save's answer" << b.both();
   b.chords({kC});  // a change after the save
   ASSERT_TRUE(b.hear("DATA:|ｳ")) << "the cell echoed" << b.both();
   b.keys({"Escape"});
