@@ -30,153 +30,196 @@ bool is_digit_cell(BrailleCell c) {
   return c >= 'A' && c <= 'J';
 }
 
-void insert_before(Editor& ed, BrailleCell cell) {
-  write_input_cell(ed, cell, true);
-}
-// The indicator stays after the cursor: the next cell typed goes before it.
-void insert_after(Editor& ed, BrailleCell cell) {
-  write_input_cell(ed, cell, true);
-  if (ed.doc.cursor_column > 1) --ed.doc.cursor_column;
-  ed.text_input.indicator_after = true;
-}
-
 // One blank after a full stop or a comma.
 void blank_after_punctuation(Editor& ed) {
   const int column = ed.doc.cursor_column;
   if (ed.field.braille_field_active) {
     // A braille field does not wrap: the blank is written unless one is already there.
     if (column > field_length(ed) || input_cell_at(ed, column) != kBlankCell) {
-      insert_before(ed, kBlankCell);
+      write_input_cell(ed, kBlankCell, true);
     } else {
       ++ed.doc.cursor_column;
     }
   } else if (column >= ed.settings.cells_per_line) {
     CursorRight(ed);
   } else if (input_cell_at(ed, column) != kBlankCell) {
-    insert_before(ed, kBlankCell);
+    write_input_cell(ed, kBlankCell, true);
   } else {
     ++ed.doc.cursor_column;
   }
 }
 
-// Letters, digits or kana after the new cell keep reading as they did: the number sign again
-// before the rest of a number, the capital signs of a word in capitals, the letter sign.
-void signs_before_letters(Editor& ed, const TextContext& ctx) {
-  if (ctx.capital_state == 2) {
-    insert_after(ed, kCapitalSign);
-    insert_after(ed, kCapitalSign);
-  }
-  if (!ctx.english) insert_after(ed, kLetterSign);
+void insert_before(TypingLine& line, BrailleCell cell) {
+  line.put(cell, true);
 }
 
-void place_lower_case(Editor& ed, BrailleCell cell, const TextContext& ctx, int level) {
-  const bool capitals_word = ctx.letter_run && ctx.capital_state == 2 && ctx.letters > 0;
-  if (level >= 1) {
-    if (ctx.english) {
-      if (level >= 2 && capitals_word) {
-        insert_before(ed, kConnector);
-      } else if (ctx.in_number && is_digit_cell(cell)) {
-        insert_before(ed, kLetterSign);
+// Writes the unit's cells and the indicators around them into one line.
+struct Placer {
+  TypingLine& line;
+  const TypingRules& rules;
+  const TextContext& ctx;
+  bool indicator_after = false;
+
+  // The indicator stays after the cursor: the next cell typed goes before it.
+  void insert_after(BrailleCell cell) {
+    line.put(cell, true);
+    if (line.column() > 1) line.move_to(line.column() - 1);
+    indicator_after = true;
+  }
+
+  // Letters, digits or kana after the new cell keep reading as they did: the number sign again
+  // before the rest of a number, the capital signs of a word in capitals, the letter sign.
+  void signs_before_letters() {
+    if (ctx.capital_state == 2) {
+      insert_after(kCapitalSign);
+      insert_after(kCapitalSign);
+    }
+    if (!ctx.english) insert_after(kLetterSign);
+  }
+
+  void lower_case(BrailleCell cell) {
+    const int level = rules.level;
+    const bool capitals_word = ctx.letter_run && ctx.capital_state == 2 && ctx.letters > 0;
+    if (level >= 1) {
+      if (ctx.english) {
+        if (level >= 2 && capitals_word) {
+          insert_before(line, kConnector);
+        } else if (ctx.in_number && is_digit_cell(cell)) {
+          insert_before(line, kLetterSign);
+        }
+      } else if (!ctx.letter_run || capitals_word) {
+        insert_before(line, kLetterSign);
       }
-    } else if (!ctx.letter_run || capitals_word) {
-      insert_before(ed, kLetterSign);
+    }
+    // A letter sign at the cursor already belongs to the letters that follow: the letter takes
+    // its place.
+    const bool on_letter_sign = line.cell_at(line.column()) == kLetterSign;
+    line.put(cell, on_letter_sign ? false : rules.insert_mode);
+    if (level < 2) return;
+    if (ctx.in_number && ctx.next_kind == 2) insert_after(kNumberSign);
+    if (ctx.letter_run && ctx.next_kind == 1 && capitals_word) {
+      insert_after(kCapitalSign);
+      insert_after(kCapitalSign);
     }
   }
-  // A letter sign at the cursor already belongs to the letters that follow: the letter takes
-  // its place.
-  const bool on_letter_sign = input_cell_at(ed, ed.doc.cursor_column) == kLetterSign;
-  write_input_cell(ed, cell, on_letter_sign ? false : ed.settings.insert_mode != 0);
-  if (level < 2) return;
-  if (ctx.in_number && ctx.next_kind == 2) insert_after(ed, kNumberSign);
-  if (ctx.letter_run && ctx.next_kind == 1 && capitals_word) {
-    insert_after(ed, kCapitalSign);
-    insert_after(ed, kCapitalSign);
-  }
-}
 
-void place_capital(Editor& ed, BrailleCell cell, const TextContext& ctx, int level) {
-  if (level >= 1) {
-    if (!ctx.letter_run) {
-      if (!ctx.english) insert_before(ed, kLetterSign);
-      insert_before(ed, kCapitalSign);
-    } else if (ctx.capital_state == 1 && ctx.letters == 1) {
-      // A second capital after a single one: the word is in capitals, its sign doubles.
-      LineRecord* line = ed.doc.current_line;
-      const int column = ed.doc.cursor_column;
-      ed.doc.cursor_column = column - 1;
-      insert_before(ed, kCapitalSign);
-      if (ed.doc.current_line == line) ed.doc.cursor_column = column + 1;
-    } else if (ctx.capital_state == 0 || (ctx.capital_state == 1 && ctx.letters > 0)) {
-      insert_before(ed, kCapitalSign);
+  void capital(BrailleCell cell) {
+    const int level = rules.level;
+    if (level >= 1) {
+      if (!ctx.letter_run) {
+        if (!ctx.english) insert_before(line, kLetterSign);
+        insert_before(line, kCapitalSign);
+      } else if (ctx.capital_state == 1 && ctx.letters == 1) {
+        // A second capital after a single one: the word is in capitals, its sign doubles.
+        line.put_behind(kCapitalSign);
+      } else if (ctx.capital_state == 0 || (ctx.capital_state == 1 && ctx.letters > 0)) {
+        insert_before(line, kCapitalSign);
+      }
+    }
+    line.put(cell, rules.insert_mode);
+    if (level < 2) return;
+    if (ctx.in_number && ctx.next_kind == 2) insert_after(kNumberSign);
+    if (ctx.letter_run && ctx.next_kind == 1 && ctx.capital_state == 1 && ctx.letters == 1 &&
+        !ctx.english) {
+      insert_after(kLetterSign);
     }
   }
-  write_input_cell(ed, cell, ed.settings.insert_mode != 0);
-  if (level < 2) return;
-  if (ctx.in_number && ctx.next_kind == 2) insert_after(ed, kNumberSign);
-  if (ctx.letter_run && ctx.next_kind == 1 && ctx.capital_state == 1 && ctx.letters == 1 &&
-      !ctx.english) {
-    insert_after(ed, kLetterSign);
-  }
-}
 
-void place_digit(Editor& ed, BrailleCell cell, const TextContext& ctx, int level) {
-  const int column = ed.doc.cursor_column;
-  const BrailleCell p = input_cell_at(ed, column - 1);
-  const BrailleCell n = input_cell_at(ed, column);
-  bool sign_needed = level >= 1 && !ctx.in_number;
-  if (level >= 2 && p != 0) {
-    // A comma or full stop right after a number joins it: the comma starts a new number, the
-    // full stop becomes the decimal point.
-    if (((p == kComma && n != '2') || p == kFullStop) && number_before(ed, column - 2)) {
-      ed.doc.cursor_column = column - 1;
-      write_input_cell(ed, p == kComma ? kNumberSign : kDecimalPoint, false);
-      sign_needed = false;
-    } else if (sign_needed && p == '\'') {
-      // An apostrophe at a word's start belongs to the number ('95): the sign goes before it.
-      const BrailleCell before = input_cell_at(ed, column - 2);
-      if (before == 0 || before < '!' || before > '_') {
-        LineRecord* line = ed.doc.current_line;
-        ed.doc.cursor_column = column - 1;
-        insert_before(ed, kNumberSign);
-        if (ed.doc.current_line == line) ed.doc.cursor_column = column + 1;
+  void digit(BrailleCell cell) {
+    const int level = rules.level;
+    const int column = line.column();
+    const BrailleCell p = line.cell_at(column - 1);
+    const BrailleCell n = line.cell_at(column);
+    bool sign_needed = level >= 1 && !ctx.in_number;
+    if (level >= 2 && p != 0) {
+      // A comma or full stop right after a number joins it: the comma starts a new number, the
+      // full stop becomes the decimal point.
+      if (((p == kComma && n != '2') || p == kFullStop) &&
+          number_before(line, ctx.english, column - 2)) {
+        line.move_to(column - 1);
+        line.put(p == kComma ? kNumberSign : kDecimalPoint, false);
         sign_needed = false;
+      } else if (sign_needed && p == '\'') {
+        // An apostrophe at a word's start belongs to the number ('95): the sign goes before it.
+        const BrailleCell before = line.cell_at(column - 2);
+        if (before == 0 || before < '!' || before > '_') {
+          line.put_behind(kNumberSign);
+          sign_needed = false;
+        }
       }
     }
-  }
-  if (sign_needed) insert_before(ed, kNumberSign);
-  write_input_cell(ed, cell, ed.settings.insert_mode != 0);
-  if (level < 2) return;
-  if (ctx.letter_run && ctx.next_kind == 1) {
-    signs_before_letters(ed, ctx);
-  } else if (!ctx.in_number && ctx.next_kind == 1 && is_digit_cell(n)) {
-    insert_after(ed, kConnector);
-  }
-}
-
-void place_kana(Editor& ed, BrailleCell cell, const TextContext& ctx, int level) {
-  if (level >= 2 && !ctx.english) {
-    if (ctx.letter_run || (ctx.in_number && is_digit_cell(cell) && !ctx.separator_seen)) {
-      insert_before(ed, kConnector);
+    if (sign_needed) insert_before(line, kNumberSign);
+    line.put(cell, rules.insert_mode);
+    if (level < 2) return;
+    if (ctx.letter_run && ctx.next_kind == 1) {
+      signs_before_letters();
+    } else if (!ctx.in_number && ctx.next_kind == 1 && is_digit_cell(n)) {
+      insert_after(kConnector);
     }
   }
-  write_input_cell(ed, cell, ed.settings.insert_mode != 0);
-  if (level < 2) return;
-  if (ctx.in_number && ctx.next_kind == 2) insert_after(ed, kNumberSign);
-  if (ctx.letter_run && ctx.next_kind == 1) signs_before_letters(ed, ctx);
-}
 
-void place_punctuation(Editor& ed, BrailleCell cell, const TextContext& ctx, int level) {
-  write_input_cell(ed, cell, ed.settings.insert_mode != 0);
-  if (level < 3 || ctx.in_number) return;
-  if (cell == kFullStop) {
-    if (!ed.settings.one_space_after_period && !ctx.letter_run &&
-        ed.doc.cursor_column < ed.settings.cells_per_line) {
-      blank_after_punctuation(ed);
+  void kana(BrailleCell cell) {
+    const int level = rules.level;
+    if (level >= 2 && !ctx.english) {
+      const bool reads_as_digit = ctx.in_number && is_digit_cell(cell) &&
+                                  (!ctx.separator_seen || rules.connector_after_separator);
+      if (ctx.letter_run || reads_as_digit) insert_before(line, kConnector);
     }
-    blank_after_punctuation(ed);
-  } else if (cell == kComma) {
-    blank_after_punctuation(ed);
+    line.put(cell, rules.insert_mode);
+    if (level < 2) return;
+    if (ctx.in_number && ctx.next_kind == 2) insert_after(kNumberSign);
+    if (ctx.letter_run && ctx.next_kind == 1) signs_before_letters();
   }
+
+  void punctuation(BrailleCell cell) {
+    line.put(cell, rules.insert_mode);
+    if (rules.level < 3 || ctx.in_number) return;
+    if (cell == kFullStop) {
+      if (!rules.one_space_after_period && !ctx.letter_run && !line.at_line_end()) {
+        line.blank_after();
+      }
+      line.blank_after();
+    } else if (cell == kComma) {
+      line.blank_after();
+    }
+  }
+};
+
+// The cells of the editor's line or braille field.
+class EditorCells final : public LineCells {
+ public:
+  explicit EditorCells(const Editor& ed) : ed_(ed) {}
+  BrailleCell cell_at(int column) const override { return input_cell_at(ed_, column); }
+
+ private:
+  const Editor& ed_;
+};
+
+// The editor's line or braille field as the line the rules type into.
+class EditorLine final : public TypingLine {
+ public:
+  explicit EditorLine(Editor& ed) : ed_(ed) {}
+  BrailleCell cell_at(int column) const override { return input_cell_at(ed_, column); }
+  int column() const override { return ed_.doc.cursor_column; }
+  void move_to(int column) override { ed_.doc.cursor_column = column; }
+  void put(BrailleCell cell, bool insert) override { write_input_cell(ed_, cell, insert); }
+  void put_behind(BrailleCell cell) override {
+    // The line may wrap on the insertion: the cursor then stays where the wrap put it.
+    LineRecord* line = ed_.doc.current_line;
+    const int column = ed_.doc.cursor_column;
+    ed_.doc.cursor_column = column - 1;
+    write_input_cell(ed_, cell, true);
+    if (ed_.doc.current_line == line) ed_.doc.cursor_column = column + 1;
+  }
+  void blank_after() override { blank_after_punctuation(ed_); }
+  bool at_line_end() const override { return ed_.doc.cursor_column >= ed_.settings.cells_per_line; }
+
+ private:
+  Editor& ed_;
+};
+
+bool english_context(const Settings& s) {
+  return s.grade2_mode != 0 || s.kana_view == 3 || s.kana_view == 5;
 }
 
 }  // namespace
@@ -202,28 +245,30 @@ void write_input_cell(Editor& ed, BrailleCell cell, bool insert) {
   ed.settings.insert_mode = user_mode;
 }
 
-bool number_before(const Editor& ed, int column, bool* separator_seen) {
-  const bool english =
-      ed.settings.grade2_mode != 0 || ed.settings.kana_view == 3 || ed.settings.kana_view == 5;
+bool number_before(const LineCells& line, bool english, int column, bool* separator_seen) {
   for (int k = column; k >= 1; --k) {
-    const BrailleCell c = input_cell_at(ed, k);
+    const BrailleCell c = line.cell_at(k);
     if (c == kNumberSign) return true;
     if (!in(c, kNumberRunCells)) return false;
     if (c == kConnector && !english) return false;
-    if (c == '3' && input_cell_at(ed, k - 1) == '3') return false;
+    if (c == '3' && line.cell_at(k - 1) == '3') return false;
     if (c == '\'' && separator_seen != nullptr) *separator_seen = true;
   }
   return false;
 }
 
-TextContext scan_context(const Editor& ed) {
-  TextContext ctx;
-  const Settings& s = ed.settings;
-  ctx.english = s.grade2_mode != 0 || s.kana_view == 3 || s.kana_view == 5;
-  const int p = ed.doc.cursor_column - 1;
-  ctx.in_number = number_before(ed, p, &ctx.separator_seen);
+bool number_before(const Editor& ed, int column, bool* separator_seen) {
+  const EditorCells line(ed);
+  return number_before(line, english_context(ed.settings), column, separator_seen);
+}
 
-  const BrailleCell n = input_cell_at(ed, ed.doc.cursor_column);
+TextContext scan_context(const TypingLine& line, bool english) {
+  TextContext ctx;
+  ctx.english = english;
+  const int p = line.column() - 1;
+  ctx.in_number = number_before(line, english, p, &ctx.separator_seen);
+
+  const BrailleCell n = line.cell_at(line.column());
   if (n < '@' || n > 'Z') {
     ctx.next_kind = 0;
   } else {
@@ -233,24 +278,50 @@ TextContext scan_context(const Editor& ed) {
   if (ctx.in_number && !ctx.english) return ctx;
   ctx.letter_run = ctx.english;
   for (int k = p; k >= 1 && !ctx.letter_run; --k) {
-    const BrailleCell c = input_cell_at(ed, k);
-    if (c == kLetterSign && input_cell_at(ed, k + 1) != '\'') ctx.letter_run = true;
+    const BrailleCell c = line.cell_at(k);
+    if (c == kLetterSign && line.cell_at(k + 1) != '\'') ctx.letter_run = true;
     if (!is_capital_cell(c) && !in(c, kLetterRunCells)) break;
   }
   if (!ctx.letter_run) return ctx;
 
   // The capital signs of the word so far, and the letters after them.
   for (int k = p; k >= 1; --k) {
-    const BrailleCell c = input_cell_at(ed, k);
+    const BrailleCell c = line.cell_at(k);
     if (!is_capital_cell(c) && !in(c, kCapitalScanCells)) break;
     if (c == kCapitalSign) {
-      ctx.capital_state = input_cell_at(ed, k - 1) == kCapitalSign ? 2 : 1;
+      ctx.capital_state = line.cell_at(k - 1) == kCapitalSign ? 2 : 1;
       break;
     }
     if (c == '/' || c == kLetterSign) break;
     ++ctx.letters;
   }
   return ctx;
+}
+
+bool place_unit_cell(TypingLine& line, BrailleCell cell, int kind, const TypingRules& rules) {
+  const TextContext ctx = scan_context(line, rules.english);
+  Placer placer{line, rules, ctx};
+  switch (kind) {
+    case unit_class::lower_case:
+      placer.lower_case(cell);
+      break;
+    case unit_class::capital:
+      placer.capital(cell);
+      break;
+    case unit_class::digit:
+      placer.digit(cell);
+      break;
+    case unit_class::kana:
+      placer.kana(cell);
+      break;
+    case unit_class::punctuation:
+      placer.punctuation(cell);
+      break;
+    default:
+      line.put(cell, rules.insert_mode);
+      break;
+  }
+  return placer.indicator_after;
 }
 
 void place_text_unit(Editor& ed, uint16_t value, int kind) {
@@ -273,22 +344,13 @@ void place_text_unit(Editor& ed, uint16_t value, int kind) {
   }
   t.indicator_after = false;
   if (typing_refused(ed)) return;
-  const int level = ed.settings.text_input_level;
-  const TextContext ctx = scan_context(ed);
-  switch (kind) {
-    case unit_class::lower_case:
-      return place_lower_case(ed, cell, ctx, level);
-    case unit_class::capital:
-      return place_capital(ed, cell, ctx, level);
-    case unit_class::digit:
-      return place_digit(ed, cell, ctx, level);
-    case unit_class::kana:
-      return place_kana(ed, cell, ctx, level);
-    case unit_class::punctuation:
-      return place_punctuation(ed, cell, ctx, level);
-    default:
-      return write_input_cell(ed, cell, ed.settings.insert_mode != 0);
-  }
+  TypingRules rules;
+  rules.level = ed.settings.text_input_level;
+  rules.english = english_context(ed.settings);
+  rules.insert_mode = ed.settings.insert_mode != 0;
+  rules.one_space_after_period = ed.settings.one_space_after_period != 0;
+  EditorLine line(ed);
+  t.indicator_after = place_unit_cell(line, cell, kind, rules);
 }
 
 }  // namespace tevo
