@@ -1,16 +1,17 @@
 #include "translate/japanese_text_cells.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/utf8.h"
 #include "translate/input_method_text.h"
 #include "translate/kana_to_braille.h"
 #include "translate/kana_units.h"
+#include "translate/text_input.h"
 
 namespace tevo::jtext {
 namespace {
 
-constexpr char kNumberSign = '#', kLetterSign = ';', kCapitalSign = ',', kConnector = '-';
 constexpr char kDecimalPoint = '1', kThousandsMark = '\'';
 // kana_to_braille takes a line of at most 78 cells: kana go to it in runs short enough.
 constexpr size_t kKanaRunBytes = 32;
@@ -32,9 +33,6 @@ const std::array<std::string, kKanaLast - kKanaFirst + 1>& kana_units_table() {
   return table;
 }
 
-bool is_digit_cell(char c) {
-  return c >= 'A' && c <= 'J';
-}
 bool is_mark_unit(unsigned char b) {
   return b == 0xDE || b == 0xDF || (b >= 0xA7 && b <= 0xAE);  // ﾞ ﾟ and the small kana
 }
@@ -51,33 +49,71 @@ std::string kana_cells(std::string_view half_width) {
   return out;
 }
 
-std::string digit_cells(std::string_view digits) {
-  std::string out(1, kNumberSign);
-  for (size_t k = 0; k < digits.size(); ++k) {
-    const char c = digits[k];
-    if (c == ',') {
-      out += kThousandsMark;
-    } else if (c == '.') {
-      out += kDecimalPoint;
+// The draft line being made, typed at its end by the text-input rules.
+class DraftLine final : public TypingLine {
+ public:
+  BrailleCell cell_at(int column) const override {
+    if (column < 1) return 0;
+    const auto at = static_cast<size_t>(column - 1);
+    return at < cells_.size() ? static_cast<BrailleCell>(cells_[at]) : kBlank;
+  }
+  int column() const override { return column_; }
+  void move_to(int column) override { column_ = std::clamp(column, 1, size() + 1); }
+  void put(BrailleCell cell, bool insert) override {
+    const auto at = static_cast<size_t>(column_ - 1);
+    if (insert || at >= cells_.size()) {
+      cells_.insert(at, 1, static_cast<char>(cell));
     } else {
-      out += c == '0' ? 'J' : static_cast<char>('A' + (c - '1'));
+      cells_[at] = static_cast<char>(cell);
+    }
+    ++column_;
+  }
+  void put_behind(BrailleCell cell) override {
+    cells_.insert(static_cast<size_t>(std::max(column_ - 2, 0)), 1, static_cast<char>(cell));
+    ++column_;
+  }
+  void blank_after() override { put(kBlank, true); }
+  bool at_line_end() const override { return false; }
+
+  // Cells that take no indicators.
+  void append(std::string_view cells) {
+    cells_ += cells;
+    column_ = size() + 1;
+  }
+  std::string take() { return std::move(cells_); }
+
+ private:
+  static constexpr BrailleCell kBlank = ' ';
+  int size() const { return static_cast<int>(cells_.size()); }
+  std::string cells_;
+  int column_ = 1;
+};
+
+// The signs a transcriber writes in a draft: number, letter and capital signs and the
+// connector; the blanks after punctuation come with the text.
+constexpr TypingRules kDraftRules{
+    .level = 2, .insert_mode = true, .connector_after_separator = true};
+
+void type_digits(DraftLine& line, std::string_view digits) {
+  for (const char c : digits) {
+    if (c == ',') {
+      line.append(std::string_view(&kThousandsMark, 1));
+    } else if (c == '.') {
+      line.append(std::string_view(&kDecimalPoint, 1));
+    } else {
+      const char cell = c == '0' ? 'J' : static_cast<char>('A' + (c - '1'));
+      place_unit_cell(line, static_cast<BrailleCell>(cell), unit_class::digit, kDraftRules);
     }
   }
-  return out;
 }
 
-// A word in capitals takes the double capital sign, a single capital its own sign.
-std::string letter_cells(std::string_view letters) {
-  std::string out(1, kLetterSign);
-  bool all_capitals = letters.size() >= 2;
-  for (char c : letters) all_capitals = all_capitals && c >= 'A' && c <= 'Z';
-  if (all_capitals) out.append(2, kCapitalSign);
-  for (char c : letters) {
+void type_letters(DraftLine& line, std::string_view letters) {
+  for (const char c : letters) {
     const bool capital = c >= 'A' && c <= 'Z';
-    if (capital && !all_capitals) out += kCapitalSign;
-    out += static_cast<char>(capital ? c : c - 'a' + 'A');
+    const auto cell = static_cast<BrailleCell>(capital ? c : c - 'a' + 'A');
+    place_unit_cell(line, cell, capital ? unit_class::capital : unit_class::lower_case,
+                    kDraftRules);
   }
-  return out;
 }
 
 }  // namespace
@@ -99,43 +135,36 @@ std::string mark_units(std::string_view mark) {
 }
 
 std::string line_cells(const std::vector<DraftToken>& tokens) {
-  std::string out;
-  TokenKind before = TokenKind::cells;  // what the word so far ends in
+  DraftLine line;
   for (const DraftToken& t : tokens) {
-    if (t.blanks_before > 0) {
-      out.append(static_cast<size_t>(t.blanks_before), ' ');
-      before = TokenKind::cells;
-    }
+    if (t.blanks_before > 0) line.append(std::string(static_cast<size_t>(t.blanks_before), ' '));
     switch (t.kind) {
       case TokenKind::kana: {
         const std::string cells = kana_cells(half_width_kana(t.text));
-        // After digits a kana of the cells of a digit would read as one; after letters every
-        // kana needs the connector.
-        if (!cells.empty() && ((before == TokenKind::digits && is_digit_cell(cells[0])) ||
-                               before == TokenKind::letters)) {
-          out += kConnector;
-        }
-        out += cells;
+        if (cells.empty()) break;
+        // The first cell decides the connector; the rest of the word follows it.
+        place_unit_cell(line, static_cast<BrailleCell>(cells[0]), unit_class::kana, kDraftRules);
+        line.append(std::string_view(cells).substr(1));
         break;
       }
       case TokenKind::digits:
-        out += before == TokenKind::digits ? digit_cells(t.text).substr(1) : digit_cells(t.text);
+        type_digits(line, t.text);
         break;
       case TokenKind::letters:
-        out += before == TokenKind::letters ? letter_cells(t.text).substr(1) : letter_cells(t.text);
+        type_letters(line, t.text);
         break;
       case TokenKind::cells:
-        out += t.text;
+        line.append(t.text);
         break;
       case TokenKind::unread:
         for (size_t at = 0; at < t.text.size();) {
           next_char(t.text, at);
-          out += kUnreadCell;
+          line.append(std::string_view(&kUnreadCell, 1));
         }
         break;
     }
-    before = t.kind;
   }
+  std::string out = line.take();
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
 }

@@ -6,10 +6,9 @@
 
 namespace tevo::jtext {
 
-// The braille cells of one line's tokens: kana through kana_to_braille, the number sign before
-// digits and the connector after them before a kana that would read as a digit, the
-// foreign-letter sign and the capital signs before letters and the connector after them before
-// kana. Trailing blanks are left out.
+// The braille cells of one line's tokens: kana through kana_to_braille, digits, letters and
+// the first cell of each kana word typed by the text-input rules, which put the number sign,
+// the foreign-letter sign, the capital signs and the connector. Trailing blanks are left out.
 std::string line_cells(const std::vector<DraftToken>& tokens);
 
 // Full-width katakana (UTF-8) as the half-width units kana_to_braille reads (CP932).
