@@ -126,6 +126,12 @@ TEST(JapaneseText, TextWithoutJapaneseIsLettersAndNumbers) {
   EXPECT_EQ(braille_lines("Hello world 123"), (std::vector<std::string>{";,HELLO ;WORLD #ABC"}));
 }
 
+// Letters take the signs that typing them in the editor gives: after a word begun in capitals
+// a small letter has the letter sign again.
+TEST(JapaneseText, LettersTakeTheSignsTypingGives) {
+  EXPECT_EQ(braille_lines("ABc AbC"), (std::vector<std::string>{";,,AB;C ;,AB,C"}));
+}
+
 TEST(JapaneseText, PlacesToProofreadAreListedByLineAndColumn) {
   const BrailleDraft d = japanese_text_to_braille(analyzer(), "雨だ。\n今年の10月に彁を見た。\n");
   ASSERT_FALSE(d.error);
