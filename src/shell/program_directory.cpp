@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <system_error>
 
 namespace tevo {
@@ -21,14 +24,41 @@ std::string home_from_password_file() {
   return (pw != nullptr && set(pw->pw_dir)) ? std::string(pw->pw_dir) : std::string(".");
 }
 
-// Makes the directory and copies the installed files in; a file the user already has is kept.
+// The names of the installed files already copied in, one a line, so that a file shipped by a
+// later version still reaches a directory made earlier while a file the user removed stays
+// removed.
+constexpr const char* kCopiedList = ".tevo-copied";
+
+std::set<std::string> copied_names(const fs::path& dir) {
+  std::set<std::string> names;
+  std::ifstream in(dir / kCopiedList);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) names.insert(line);
+  }
+  return names;
+}
+
+// Makes the directory when needed and copies in each installed file not copied before; a file
+// the user already has is kept.
 void make_and_fill(const fs::path& dir, std::string_view data_dir) {
   std::error_code ec;
-  if (fs::exists(dir, ec)) return;
   fs::create_directories(dir, ec);
-  if (ec || data_dir.empty()) return;
-  fs::copy(fs::path(data_dir), dir, fs::copy_options::recursive | fs::copy_options::skip_existing,
-           ec);
+  if (ec || data_dir.empty() || !fs::is_directory(dir, ec)) return;
+  std::set<std::string> copied = copied_names(dir);
+  bool added = false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(data_dir), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (copied.contains(name)) continue;
+    std::error_code copy_ec;
+    fs::copy(entry.path(), dir / name,
+             fs::copy_options::recursive | fs::copy_options::skip_existing, copy_ec);
+    if (copy_ec) continue;
+    copied.insert(name);
+    added = true;
+  }
+  if (!added) return;
+  std::ofstream out(dir / kCopiedList, std::ios::trunc);
+  for (const std::string& name : copied) out << name << '\n';
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace tevo {
 
 // The program's directory, where TEVO.DEF, TEVO.TDF, the dictionaries, the help file and the
 // sibling programs are looked for: $TEVO_HOME when set, else $XDG_CONFIG_HOME/tevo, else
-// ~/.config/tevo. When it does not exist yet it is made and filled with the files of the
-// installed data folder (data_directory_from). Answers the path (UTF-8, ending in '/').
+// ~/.config/tevo. It is made when missing, and each file of the installed data folder
+// (data_directory_from) is copied in once, the first time it is seen there: a file the user
+// changed or removed stays so. Answers the path (UTF-8, ending in '/').
 std::string program_directory();
 
 // The same from given values: an empty or null variable counts as unset, and so does an

@@ -47,6 +47,28 @@ TEST(ProgramDirectory, FilledFromTheInstalledDataOnFirstStartOnly) {
   EXPECT_EQ(root.read("tevo/HELP.DOC"), "mine");
 }
 
+// A directory made by an earlier version, or made empty by the user for TEVO_HOME, still gets
+// each installed file it lacks; the next start copies nothing again.
+TEST(ProgramDirectory, AFileItLacksReachesADirectoryThatAlreadyExists) {
+  test::TempDir data, root;
+  data.write("HELP.DOC", "help");
+  data.write("NOTE.DIC", "note");
+  std::filesystem::create_directories(root.path + "empty");
+  std::filesystem::create_directories(root.path + "older");
+  root.write("older/HELP.DOC", "mine");
+  for (const char* name : {"empty", "older"}) {
+    const std::string dir = root.path + name;
+    program_directory_from(dir.c_str(), nullptr, nullptr, data.path);
+    EXPECT_EQ(root.read(std::string(name) + "/NOTE.DIC"), "note") << name;
+  }
+  EXPECT_EQ(root.read("empty/HELP.DOC"), "help");
+  EXPECT_EQ(root.read("older/HELP.DOC"), "mine");
+
+  std::filesystem::remove(root.path + "older/NOTE.DIC");
+  program_directory_from((root.path + "older").c_str(), nullptr, nullptr, data.path);
+  EXPECT_FALSE(root.exists("older/NOTE.DIC"));
+}
+
 // Installed, the data is share/tevo beside the bin folder, wherever the prefix; run from the
 // build (or installed without its data), the folder built in.
 TEST(ProgramDirectory, DataFoundInstalledOrInTheSourceTree) {
