@@ -164,7 +164,9 @@ void key_label(Editor& ed) {
   write(ed, format_text("\x1b[%d;1H", ed.settings.text_rows + 2));
   write(ed, format_text("\x1b[%dm", kLabel));
   write(ed, sj("辞書検索文字："));
-  write(ed, "\x1b[0m");
+  // The row may still hold the editing screen's guide line: a word shown shorter than it must
+  // not run on into it.
+  write(ed, "\x1b[0m\x1b[K");
 }
 
 void fill_key_field(std::string& field, std::string_view text) {

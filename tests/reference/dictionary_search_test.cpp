@@ -312,6 +312,28 @@ TEST(DictionarySearch, TheWordAtTheCursorIsLookedUpThenTheScreenComesBack) {
   }
 }
 
+// What the editing screen left on the key's row (the guide line) does not run on after the word.
+TEST(DictionarySearch, TheWordAtTheCursorIsShownAloneOnTheKeyRow) {
+  test::DocumentEditor t;
+  TempDir dir;
+  t.ed.settings.reference_files[0] = dir.write("NOTE.DIC", sj("12 TWELVE\r\n"));
+  t.ed.settings.dictionary_scope = 0;
+  test::build_document(t.ed, {"X #AB4 Y"});
+  t.ed.doc.cursor_column = 3;
+  t.ed.screen.mode_text_rows = t.ed.settings.text_rows;  // as in the running editor
+  t.screen.put(t.ed.settings.text_rows + 1, 0, "      guide line left over long after",
+               platform::attr::white);
+  std::vector<std::string> first_prompt;
+  t.ed.prompt.sinks.speech = [&](std::string_view s) {
+    if (s == sj("ｼﾞｼｮ ｹﾝｻｸ") && first_prompt.empty()) first_prompt = listed_rows(t.screen);
+  };
+  test::type_keys(t, "\x1b");
+  dictionary_search(t.ed, 2);
+  t.ed.prompt.sinks = {};
+  ASSERT_FALSE(first_prompt.empty());
+  EXPECT_EQ(first_prompt.back(), "辞書検索文字：12");
+}
+
 TEST(DictionarySearch, KeysTypedAtThePromptAreLookedUpUntilEsc) {
   DictionaryScreen d(kMemo, kNote);
   d.t.ed.settings.dictionary_scope = 0;
