@@ -89,6 +89,9 @@ void listing_write(Editor& ed, Listing& listing, std::string_view text, int colo
 void listing_line_end(Editor& ed, Listing& listing) {
   if (listing.mode == OutputMode::printer) {
     if (listing.printer != nullptr) print_raw(*listing.printer, "\r\n");
+  } else if (listing.mode == OutputMode::screen) {
+    // The listing runs over the editing screen: what that left on the row goes.
+    listing_write(ed, listing, "\x1b[K\r\n");
   } else {
     listing_write(ed, listing, "\r\n");
   }
