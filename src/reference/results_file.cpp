@@ -98,7 +98,7 @@ ResultsOpen open_results_file(Editor& ed, Listing& listing, const std::string& n
     return ResultsOpen::cancelled;
   }
   if (numbered) {
-    ed.platform.console->write("\r\n" + sj("書き込みファイル \"") + chosen + "\"\r\n");
+    ed.platform.console->write("\r\n" + sj("書き込みファイル \"") + chosen + "\"\x1b[K\r\n");
   }
   return ResultsOpen::opened;
 }

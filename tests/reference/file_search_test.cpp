@@ -93,21 +93,30 @@ TEST(FileSearch, TheScreenMarksTheKeyAsTheViewReadsIt) {
   EXPECT_NE(cells[0].attribute, plain);  // the place of the hit
 }
 
-// The listing is written over the editing screen (labels, guide line): nothing of that may run
-// on after a listed line.
+// The listing and the results file's name are written over the editing screen (labels, guide
+// line): nothing of that may run on after them.
 TEST(FileSearch, ListedLinesDoNotRunOnIntoWhatTheScreenHeld) {
-  Searching t("B");
-  t.ed.settings.kana_view = 1;
-  t.ed.screen.mode_text_rows = t.ed.settings.text_rows;  // as in the running editor
-  for (int row = 0; row < 25; ++row) t.screen.put(row, 0, std::string(79, '~'), 0);
-  t.dos.put_file("one.tvo", data_file(1, {"ABCB"}, 32, 5));
-  type_keys(t, "one.tvo\r");
-  EXPECT_THROW(file_search(t.ed, OutputMode::screen), ScriptExhausted);
-  int row = 0;
-  while (row < 25 && screen_row(t.screen, row).rfind("  1: 1 ", 0) != 0) ++row;
-  ASSERT_LT(row, 25);
-  EXPECT_EQ(screen_row(t.screen, row - 1), "検索ファイル:A:/one.tvo");
-  EXPECT_EQ(screen_row(t.screen, row), "  1: 1 あいうい");
+  const struct {
+    OutputMode mode;
+    std::vector<std::string> rows;  // consecutive rows, the first found by its start
+  } cases[] = {
+      {OutputMode::screen, {"検索ファイル:A:/one.tvo", "  1: 1 あいうい"}},
+      {OutputMode::file, {"書き込みファイル \"MEMO00.TXT\""}},
+  };
+  for (const auto& c : cases) {
+    Searching t("B");
+    t.ed.settings.kana_view = 1;
+    t.ed.screen.mode_text_rows = t.ed.settings.text_rows;  // as in the running editor
+    for (int row = 0; row < 25; ++row) t.screen.put(row, 0, std::string(79, '~'), 0);
+    t.dos.put_file("one.tvo", data_file(1, {"ABCB"}, 32, 5));
+    type_keys(t, "one.tvo\r");
+    EXPECT_THROW(file_search(t.ed, c.mode), ScriptExhausted);
+    const std::string& first = c.rows.front();
+    int row = 0;
+    while (row < 25 && screen_row(t.screen, row).rfind(first.substr(0, 19), 0) != 0) ++row;
+    ASSERT_LT(row, 25) << first;
+    for (const std::string& expected : c.rows) EXPECT_EQ(screen_row(t.screen, row++), expected);
+  }
 }
 
 TEST(FileSearch, AResultsFileThatCannotBeWrittenStopsTheListing) {
