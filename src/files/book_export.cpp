@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "files/ask_file_name.h"
+#include "files/file_messages.h"
 #include "files/format_error_message.h"
 #include "files/write_data_file.h"
 #include "interchange/tvo_book.h"
@@ -74,6 +75,12 @@ void export_book(Editor& ed) {
   }
   std::string name = suggested_name(ed, *format);
   if (!ask_file_name(ed, name, FilePurpose::write_out)) return;
+  uint8_t attributes = 0;
+  if (ed.platform.dos->get_attributes(name, attributes) == 0 &&
+      file_question(ed, FileMessage::target_exists, name, QuestionMode::yes_no_escape) !=
+          Answer::yes) {
+    return;
+  }
   if (const auto error = export_document(ed, *format, name)) {
     refuse_until_key(ed, format_error_message(*error, sj("書出できません"), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾ*ﾝ")));
     return;

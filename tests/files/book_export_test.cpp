@@ -50,6 +50,26 @@ TEST(BrailleExport, TheFileMenuWritesEachFormatAndItReadsBackAsTheSameBook) {
   }
 }
 
+// A file of the export's name is replaced only when the user says so.
+TEST(BrailleExport, AnExistingFileIsReplacedOnlyAfterYes) {
+  const struct {
+    const char* answer;  // to the question, typed after the name
+    bool replaced;
+  } cases[] = {{"y", true}, {"n", false}, {"\x1b", false}};
+  for (const auto& c : cases) {
+    Exporter t;
+    t.dos.put_file("book.BRF", "theirs");
+    type_keys(t, "b");
+    type_keys(t, "b");
+    type_keys(t, "\r");
+    type_keys(t, c.answer);
+    type_keys(t, "\x1b");
+    FileMenu(t.ed);
+    EXPECT_EQ(t.dos.file("book.BRF") != "theirs", c.replaced) << c.answer;
+    EXPECT_EQ(t.keyboard.pending_steps(), 0U) << c.answer;
+  }
+}
+
 TEST(BrailleExport, AFailedWriteAnswersTheErrorAndLeavesNoFile) {
   Exporter t;
   const auto error = export_document(t.ed, BookFormat::brf, "NODIR/book.BRF");
