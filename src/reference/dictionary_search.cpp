@@ -68,12 +68,12 @@ int count_line(Editor& ed, DictionaryRun& run) {
 // A dictionary the search cannot read as it should: said on the listing and spoken.
 int report_bad_dictionary(Editor& ed, DictionaryRun& run, const DictionaryCheck& check) {
   if (check.encoding == DictionaryEncoding::utf8) {
-    write(ed, sj("  UTF-8 で書かれた辞書は検索できません。CP932 で保存してください\r\n"));
+    write(ed, sj("  UTF-8 で書かれた辞書は検索できません。CP932 で保存してください\x1b[K\r\n"));
     send_message(ed, {.spoken = sj("UTF-8 ﾉ ｼﾞｼｮﾜ ｹﾝｻｸ ﾃﾞｷﾏｾﾝ"),
                       .plain = sj("UTF-8 ﾉ ｼﾞｼｮﾜ ｹﾝｻｸ ﾃﾞｷﾏｾﾝ"),
                       .beep = Beep::error});
   } else {
-    write(ed, format_text(sj("  %ld 行目に文字でないバイトがあります\r\n").c_str(),
+    write(ed, format_text(sj("  %ld 行目に文字でないバイトがあります\x1b[K\r\n").c_str(),
                           check.first_bad_line));
     send_message(
         ed, {.spoken = format_text(sj("%ld ｷﾞｮｰﾒﾆ ﾖﾒﾅｲ ﾓｼﾞｶﾞ ｱﾘﾏｽ").c_str(), check.first_bad_line),
@@ -90,7 +90,7 @@ int search_dictionary(Editor& ed, DictionaryRun& run, const std::string& name) {
   write(ed, "\"");
   const FileHandle file = open_reference_file(ed, name);
   if (!file) {
-    write(ed, sj(" がみつかりません\r\n"));
+    write(ed, sj(" がみつかりません\x1b[K\r\n"));
     return count_line(ed, run);
   }
   write(ed, "\x1b[K\r\n");

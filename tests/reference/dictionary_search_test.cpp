@@ -237,6 +237,8 @@ TEST(RunDictionarySearch, BadDictionariesAreReportedAndTheSearchGoesOn) {
   };
   for (const auto& c : cases) {
     DictionaryScreen d(c.memo, c.note);
+    // Written over the editing screen: nothing it held may run on after a report.
+    for (int row = 1; row < 25; ++row) d.t.screen.put(row, 0, std::string(79, '~'), 0);
     test::MessageCapture capture(d.t.ed);
     const std::string before = read_all(d.dir.file("MEMO.DIC"));
     EXPECT_EQ(run_dictionary_search(d.t.ed, "cat"), c.hits) << c.what;
