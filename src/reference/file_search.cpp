@@ -95,12 +95,13 @@ int count_line(SearchRun& run) {
   return continue_listing(run.ed, run.listing, run.listing.lines_listed);
 }
 
+// Held until a key: the next name's prompt is written on the same row.
 void report_cannot_open(Editor& ed, const std::string& path) {
-  send_message(ed, {.spoken = {path, sj("ｵｰﾌﾟﾝ ﾃﾞｷﾏｾﾝ")},
-                    .plain = path + sj(" ｵｰﾌﾟﾝ ﾃﾞｷﾏｾﾝ"),
-                    .display = format_text(sj("\"%s\" をオープンできません").c_str(), path.c_str()),
-                    .beep = Beep::error,
-                    .hold = true});
+  report(ed, {.spoken = {path, sj("ｵｰﾌﾟﾝ ﾃﾞｷﾏｾﾝ")},
+              .plain = path + sj(" ｵｰﾌﾟﾝ ﾃﾞｷﾏｾﾝ"),
+              .display = format_text(sj("\"%s\" をオープンできません").c_str(), path.c_str()),
+              .beep = Beep::error,
+              .hold = true});
 }
 
 // A file whose header is damaged: said in the listing, and the search goes on.

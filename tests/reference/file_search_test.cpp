@@ -119,6 +119,19 @@ TEST(FileSearch, ListedLinesDoNotRunOnIntoWhatTheScreenHeld) {
   }
 }
 
+// The next name's prompt is written on the message row: the failure waits for a key first.
+TEST(FileSearch, ABookThatCannotBeOpenedIsShownUntilAKey) {
+  Searching t;
+  type_keys(t, "nosuch.tvo\r");
+  EXPECT_THROW(file_search(t.ed, OutputMode::screen), ScriptExhausted);
+  EXPECT_EQ(message_text(t), "\"A:/nosuch.tvo\" をオープンできません");
+
+  Searching again;
+  type_keys(again, "nosuch.tvo\r \x1b");
+  file_search(again.ed, OutputMode::screen);
+  EXPECT_EQ(again.keyboard.pending_steps(), 0U);
+}
+
 TEST(FileSearch, AResultsFileThatCannotBeWrittenStopsTheListing) {
   Searching t;
   t.dos.put_file("one.tvo", thirty_hits());
