@@ -83,6 +83,12 @@ inline constexpr std::array<CounterReading, 4> kCounterReadings = {{
     {"匹", "ヒキ", "ビキ", "ピキ", "pphbhhphphb"},
 }};
 
+// Dates after digits: 月 is read ガツ, and a day of the month ニチ except these, read with カ
+// (2日 フツカ … 10日 トオカ, 14日 ジューヨッカ, 20日 ハツカ, 24日 ニジューヨッカ).
+inline constexpr std::string_view kMonthAfterDigits = "ガツ";
+inline constexpr std::array<std::string_view, 12> kDaysReadWithKa = {
+    "2", "3", "4", "5", "6", "7", "8", "9", "10", "14", "20", "24"};
+
 // Small kana that share a mora with the kana before them.
 inline constexpr std::string_view kSmallKana = "ャュョァィゥェォヮ";
 

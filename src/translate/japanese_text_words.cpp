@@ -213,6 +213,17 @@ bool add_number_word(std::vector<Item>& items, const Morph& m, long column) {
 
 // The kana of a counter after the digits of its number, where the number changes them.
 bool counter_reading(std::string_view digits, std::string_view counter, std::string& kana) {
+  if (digits.empty()) return false;
+  if (counter == "月") {
+    kana = std::string(kMonthAfterDigits);
+    return true;
+  }
+  if (counter == "日") {
+    const bool ka =
+        std::find(kDaysReadWithKa.begin(), kDaysReadWithKa.end(), digits) != kDaysReadWithKa.end();
+    kana = ka ? "カ" : "ニチ";
+    return true;
+  }
   const auto* it = std::find_if(kCounterReadings.begin(), kCounterReadings.end(),
                                 [&](const CounterReading& c) { return c.counter == counter; });
   if (it == kCounterReadings.end() || digits.empty()) return false;

@@ -60,6 +60,8 @@ constexpr Sentence kSentences[] = {
     {"counters whose kana the number changes", "1本と3本と4本と10分と1,000本",
      "#A,!0T #C\"!0T #D!0T #AJ,X0T #A'JJJ\"!0"},
     {"a word of the dictionary starting with digits", "１月です。", "#A\"*N\"Q?4"},
+    {"dates: a month ガツ, a day ニチ or カ", "1月4日に来た。3月20日、5月1日",
+     "#A\"*N #D*L <O4  #C\"*N #BJ*; #E\"*N #ALR"},
     {"letters in capitals, connector before kana", "ＡＢＣを読む。", ";,,ABC-9 >Y4"},
     {"one capital", "Tokyo", ";,TOKYO"},
     {"comma and one blank", "雨が降り、風が吹いた。", "A=\"* XH; *\"]\"* XBO4"},
@@ -133,18 +135,18 @@ TEST(JapaneseText, LettersTakeTheSignsTypingGives) {
 }
 
 TEST(JapaneseText, PlacesToProofreadAreListedByLineAndColumn) {
-  const BrailleDraft d = japanese_text_to_braille(analyzer(), "雨だ。\n今年の10月に彁を見た。\n");
+  const BrailleDraft d = japanese_text_to_braille(analyzer(), "雨だ。\n今年の10人に彁を見た。\n");
   ASSERT_FALSE(d.error);
   ASSERT_EQ(d.lines.size(), 2u);
   // The unknown word stands as full cells, findable in the editor.
   EXPECT_NE(d.lines[1].find(kUnreadCell), std::string::npos) << d.lines[1];
-  bool month = false, unknown = false;
+  bool people = false, unknown = false;
   for (const ProofMark& m : d.marks) {
     EXPECT_EQ(m.line, 2);
-    if (m.word == "月") month = m.kind == ProofKind::several_readings && m.column == 6;
+    if (m.word == "人") people = m.kind == ProofKind::several_readings && m.column == 6;
     if (m.word == "彁") unknown = m.kind == ProofKind::unknown_reading && m.column == 8;
   }
-  EXPECT_TRUE(month) << proof_report(d, "");
+  EXPECT_TRUE(people) << proof_report(d, "");
   EXPECT_TRUE(unknown);
   const std::string report = proof_report(d, "book.txt");
   EXPECT_NE(report.find("book.txt:2:8: reading not known: 彁"), std::string::npos) << report;
