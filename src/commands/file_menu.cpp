@@ -9,6 +9,7 @@
 #include "files/book_import.h"
 #include "files/open_document.h"
 #include "files/save_questions.h"
+#include "files/write_out.h"
 #include "platform/cp932.h"
 #include "print/print_menu.h"
 #include "shell/external_programs.h"
@@ -34,15 +35,18 @@ const FileMenuKey* menu_key(uint8_t key) {
   return nullptr;
 }
 
-void show_menu(Editor& ed) {
+// The menu's labels and its spoken and plain forms; the menu line itself unless a report
+// that must stay readable (a file written) holds the message line.
+void show_menu(Editor& ed, bool keep_line) {
   std::array<std::string, 10> labels;
   for (size_t i = 0; i < labels.size(); ++i) labels[i] = sj(kFileMenuLabels[i]);
   show_label_texts(ed, labels);
-  send_message(
-      ed, {.spoken = sj("ｴｽｹ'ｰ'ﾌﾟ"),
-           .plain = sj("ｴｽｹｰﾌﾟ OSRWKBIPMXQE"),
-           .display = sj(
-               "S)保管 O)新規 R)差込 W)書出 K)ｶﾅ B)BRF I)取込 M)目録 C)削除 E)DOS P)印刷 Q)終了")});
+  send_message(ed,
+               {.spoken = sj("ｴｽｹ'ｰ'ﾌﾟ"),
+                .plain = sj("ｴｽｹｰﾌﾟ OSRWKBIPMXQE"),
+                .display = keep_line ? std::string()
+                                     : sj("S)保管 O)新規 R)差込 W)書出 K)ｶﾅ B)BRF I)取込 M)目録 "
+                                          "C)削除 E)DOS P)印刷 Q)終了")});
 }
 
 // Runs a command that may load a document; answers whether one was loaded.
@@ -56,7 +60,8 @@ bool loads_document(Editor& ed, Command&& command) {
 }
 
 // What the menu does after an action.
-enum class After { menu, keep_reading, leave, leave_speaking };
+// menu_keeping_line: the menu again, the message line left showing the action's report.
+enum class After { menu, menu_keeping_line, keep_reading, leave, leave_speaking };
 
 After run(Editor& ed, FileMenuAction action) {
   switch (action) {
@@ -68,14 +73,11 @@ After run(Editor& ed, FileMenuAction action) {
     case FileMenuAction::insert:
       return loads_document(ed, [&] { InsertFile(ed); }) ? After::leave : After::menu;
     case FileMenuAction::write_out:
-      WriteOut(ed);
-      return After::menu;
+      return write_out_pages(ed) ? After::menu_keeping_line : After::menu;
     case FileMenuAction::kana_write_out:
-      KanaWriteOut(ed);
-      return After::menu;
+      return write_out_kana_text(ed) ? After::menu_keeping_line : After::menu;
     case FileMenuAction::braille_export:
-      export_book(ed);
-      return After::menu;
+      return export_book(ed) ? After::menu_keeping_line : After::menu;
     case FileMenuAction::braille_import:
       return loads_document(ed, [&] { import_book(ed); }) ? After::leave : After::menu;
     case FileMenuAction::convert_lines:
@@ -131,8 +133,9 @@ void FileMenu(Editor& ed) {
   }
   ProgramMenuKeys(ed);
   After after = After::menu;
-  while (after == After::menu || after == After::keep_reading) {
-    if (after == After::menu) show_menu(ed);
+  while (after == After::menu || after == After::menu_keeping_line ||
+         after == After::keep_reading) {
+    if (after != After::keep_reading) show_menu(ed, after == After::menu_keeping_line);
     const FileMenuKey* key = nullptr;
     while (key == nullptr) key = menu_key(ReadMenuKey(ed));
     after = run(ed, key->action);

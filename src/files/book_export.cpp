@@ -64,30 +64,31 @@ std::optional<FormatError> export_document(Editor& ed, BookFormat format, const 
   return write_file_whole(host, book_bytes(book, format, stem_of(path)));
 }
 
-void export_book(Editor& ed) {
+bool export_book(Editor& ed) {
   const uint8_t key = report(ed, {.spoken = sj("ﾃﾝｼﾞ ｶｷﾀﾞｼ, ﾋﾞｰ'ｱｰﾙｴﾌ B~ ﾋﾟｰｲｰｴﾌ P~ ﾕﾆｺｰﾄﾞ U"),
                                   .plain = sj("ﾃﾝｼﾞ ｶｷﾀﾞｼ BRF B PEF P ﾕﾆｺｰﾄﾞ U"),
                                   .display = sj("点字書出 B)BRF P)PEF U)ユニコード点字 ? ")});
   const std::optional<BookFormat> format = format_of_key(key);
   if (!format) {
     send_message(ed, {.spoken = sj("ﾄﾘｹｼ"), .plain = sj("ﾄﾘｹｼ"), .display = sj("取消")});
-    return;
+    return false;
   }
   std::string name = suggested_name(ed, *format);
-  if (!ask_file_name(ed, name, FilePurpose::write_out)) return;
+  if (!ask_file_name(ed, name, FilePurpose::write_out)) return false;
   uint8_t attributes = 0;
   if (ed.platform.dos->get_attributes(name, attributes) == 0 &&
       file_question(ed, FileMessage::target_exists, name, QuestionMode::yes_no_escape) !=
           Answer::yes) {
-    return;
+    return false;
   }
   if (const auto error = export_document(ed, *format, name)) {
     refuse_until_key(ed, format_error_message(*error, sj("書出できません"), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾ*ﾝ")));
-    return;
+    return false;
   }
   send_message(ed, {.spoken = {sj("ｶｷﾀﾞｼ ﾏｼﾀ"), name},
                     .plain = sj("ｶｷﾀﾞｼ ﾏｼﾀ ") + name,
                     .display = sj("書出しました ") + name});
+  return true;
 }
 
 }  // namespace tevo

@@ -18,6 +18,7 @@ PlainBook document_book(Editor& ed);
 std::optional<FormatError> export_document(Editor& ed, BookFormat format, const std::string& path);
 
 // The file menu's braille export: asks the format and the file name, writes, and reports.
-void export_book(Editor& ed);
+// Answers whether the file was written.
+bool export_book(Editor& ed);
 
 }  // namespace tevo

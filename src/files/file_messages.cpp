@@ -53,4 +53,8 @@ Answer file_question(Editor& ed, FileMessage message, std::string_view path, Que
   return ask_question(ed, message_of(text_of(message), path, kMessageBytes - 8), mode);
 }
 
+void show_written(Editor& ed, std::string_view name) {
+  send_message(ed, {.display = with_path(sj("書出しました %s"), name, kMessageBytes)});
+}
+
 }  // namespace tevo

@@ -21,4 +21,8 @@ std::string with_path(std::string_view format, std::string_view path, size_t roo
 // The tail of a path that fits in `room` bytes, marked with "..." when it was shortened.
 std::string shortened_path(std::string_view path, size_t room);
 
+// Shows "書出しました" and the written file's name on the message line (display only: the
+// write itself was spoken).
+void show_written(Editor& ed, std::string_view name);
+
 }  // namespace tevo

@@ -6,9 +6,11 @@
 #include "editor/go_to_line.h"
 #include "editor/line_list.h"
 #include "files/document_context.h"
+#include "files/file_messages.h"
 #include "files/load_data_file.h"
 #include "files/page_range_dialog.h"
 #include "files/save_document.h"
+#include "files/write_out.h"
 #include "translate/japanese_text_insert.h"
 #include "ui/screen.h"
 
@@ -59,19 +61,26 @@ void InsertFile(Editor& ed) {
   }
 }
 
-void WriteOut(Editor& ed) {
+bool write_out_pages(Editor& ed) {
   stash_document(ed);
   const int read_only = ed.settings.read_only;
   ed.settings.read_only = 0;
   ed.doc.range_first_page = static_cast<int>(std::min<long>(current_page(ed), kLastPage));
   ed.doc.range_last_page = kLastPage;
   std::string name;
+  bool written = false;
   if (page_range_dialog(ed, 0, FilePurpose::write_out, name)) {
     ed.doc.document_modified = true;
-    save_document(ed);
+    written = save_document(ed) == 1;
   }
   restore_document(ed);
   ed.settings.read_only = read_only;
+  if (written) show_written(ed, name);
+  return written;
+}
+
+void WriteOut(Editor& ed) {
+  write_out_pages(ed);
 }
 
 }  // namespace tevo

@@ -8,8 +8,10 @@
 #include "editor/line_text.h"
 #include "files/body_format.h"
 #include "files/document_context.h"
+#include "files/file_messages.h"
 #include "files/page_range_dialog.h"
 #include "files/save_document.h"
+#include "files/write_out.h"
 #include "interchange/braille_ascii.h"
 #include "platform/cp932.h"
 #include "platform/utf8.h"
@@ -116,7 +118,7 @@ std::string text_export_header(const Editor& ed, const std::string& path) {
       s.lines_per_page);
 }
 
-void KanaWriteOut(Editor& ed) {
+bool write_out_kana_text(Editor& ed) {
   static const TextFileFormat kTextFile;
   stash_document(ed);
   Settings& s = ed.settings;
@@ -132,11 +134,12 @@ void KanaWriteOut(Editor& ed) {
   ed.doc.range_first_page = static_cast<int>(std::min<long>(current_page(ed), kLastPage));
   ed.doc.range_last_page = kLastPage;
   std::string name;
+  bool written = false;
   if (page_range_dialog(ed, 0, FilePurpose::kana_text, name)) {
     s.make_backup = false;
     ed.files.body_format = &kTextFile;
     ed.doc.document_modified = true;
-    save_document(ed);
+    written = save_document(ed) == 1;
     ed.files.body_format = nullptr;
     s.make_backup = make_backup;
   }
@@ -144,6 +147,12 @@ void KanaWriteOut(Editor& ed) {
   ed.translate.output_purpose = purpose;
   ed.translate.no_end_marker = no_end_marker;
   s.read_only = read_only;
+  if (written) show_written(ed, name);
+  return written;
+}
+
+void KanaWriteOut(Editor& ed) {
+  write_out_kana_text(ed);
 }
 
 }  // namespace tevo

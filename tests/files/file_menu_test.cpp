@@ -150,6 +150,35 @@ TEST(FileMenu, TheLetterTheKanaAndTheFunctionKeyOfAnEntryDoTheSame) {
   }
 }
 
+// A file written from the menu stays named on the message line while the menu waits for its
+// next key (its labels back, its spoken form given); a sighted user sees the file was written.
+TEST(FileMenu, AFileWrittenStaysReportedUnderTheMenu) {
+  const struct {
+    const char* keys;
+    const char* file;
+  } cases[] = {
+      {"wpart\r\r1\x07\x07\ry", "part.tvo"},
+      {"knotes\r\r1\x07\x07\ry", "notes.txt"},
+      {"bb\r", "book.BRF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Menu t;
+    type_keys(t, c.keys);
+    try {
+      FileMenu(t.ed);
+    } catch (const ScriptExhausted&) {
+    }
+    EXPECT_FALSE(t.dos.file(c.file).empty());
+    const std::string line = message_text(t);
+    EXPECT_EQ(line.find("書出しました"), 0U) << line;
+    EXPECT_NE(line.find(c.file), std::string::npos) << line;
+    EXPECT_NE(screen_row(t.screen, kLabelRow).find("MS-DOS"), std::string::npos);
+  }
+  // Abandoned, nothing was written: the menu line comes back.
+  EXPECT_EQ(after_key([](Menu& t) { type_keys(t, "w\x1b"); }), kMenu);
+}
+
 TEST(FileMenu, OpensWithASpeechDeviceThatHasNothingToSay) {
   Menu t;
   t.ed.settings.speech_device = 1;
