@@ -85,9 +85,7 @@ bool export_book(Editor& ed) {
     refuse_until_key(ed, format_error_message(*error, sj("書出できません"), sj("ｶｷﾀﾞｼ ﾃﾞｷﾏｾ*ﾝ")));
     return false;
   }
-  send_message(ed, {.spoken = {sj("ｶｷﾀﾞｼ ﾏｼﾀ"), name},
-                    .plain = sj("ｶｷﾀﾞｼ ﾏｼﾀ ") + name,
-                    .display = sj("書出しました ") + name});
+  show_written(ed, name);
   return true;
 }
 

@@ -54,7 +54,9 @@ Answer file_question(Editor& ed, FileMessage message, std::string_view path, Que
 }
 
 void show_written(Editor& ed, std::string_view name) {
-  send_message(ed, {.display = with_path(sj("書出しました %s"), name, kMessageBytes)});
+  send_message(ed, {.spoken = {sj("ｶｷﾀﾞｼ ﾏｼﾀ"), std::string(name)},
+                    .plain = sj("ｶｷﾀﾞｼ ﾏｼﾀ ") + std::string(name),
+                    .display = with_path(sj("書出しました %s"), name, kMessageBytes)});
 }
 
 }  // namespace tevo

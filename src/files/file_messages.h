@@ -21,8 +21,7 @@ std::string with_path(std::string_view format, std::string_view path, size_t roo
 // The tail of a path that fits in `room` bytes, marked with "..." when it was shortened.
 std::string shortened_path(std::string_view path, size_t room);
 
-// Shows "書出しました" and the written file's name on the message line (display only: the
-// write itself was spoken).
+// Says that a file was written out, with its name, in the three forms.
 void show_written(Editor& ed, std::string_view name);
 
 }  // namespace tevo

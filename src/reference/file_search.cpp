@@ -124,17 +124,22 @@ std::string_view body_bytes(const PhysicalLine& line) {
 int search_file(SearchRun& run, const std::string& path) {
   Editor& ed = run.ed;
   Listing& listing = run.listing;
-  if (listing.mode == OutputMode::file && listing.results == nullptr &&
-      open_results_file(ed, listing, kResultsName, true) != ResultsOpen::opened) {
-    return 0;
+  DataInput in(ed);
+  const bool opened = in.open(path) == 0;
+  if (listing.mode == OutputMode::file && listing.results == nullptr) {
+    // No results file is made for a book that cannot be read: it would list nothing.
+    if (!opened) {
+      report_cannot_open(ed, path);
+      return 0;
+    }
+    if (open_results_file(ed, listing, kResultsName, true) != ResultsOpen::opened) return 0;
   }
   const std::string heading = sj("検索ファイル:") + path;
   send_message(ed, {.spoken = heading});
   line_start(run, heading, kHeading);
   listing_line_end(ed, listing);
   if (count_line(run) == 0) return 0;
-  DataInput in(ed);
-  if (in.open(path) != 0) {
+  if (!opened) {
     report_cannot_open(ed, path);
     return 0;
   }

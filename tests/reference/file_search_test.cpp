@@ -132,6 +132,16 @@ TEST(FileSearch, ABookThatCannotBeOpenedIsShownUntilAKey) {
   EXPECT_EQ(again.keyboard.pending_steps(), 0U);
 }
 
+// The results file is made only once a book is read: a mistyped name leaves no MEMO00.TXT
+// holding its heading alone.
+TEST(FileSearch, ABookThatCannotBeOpenedMakesNoResultsFile) {
+  Searching t;
+  type_keys(t, "nosuch.tvo\r \x1b");
+  file_search(t.ed, OutputMode::file);
+  EXPECT_FALSE(std::filesystem::exists(t.dos.host("MEMO00.TXT")));
+  EXPECT_EQ(t.keyboard.pending_steps(), 0U);
+}
+
 TEST(FileSearch, AResultsFileThatCannotBeWrittenStopsTheListing) {
   Searching t;
   t.dos.put_file("one.tvo", thirty_hits());
