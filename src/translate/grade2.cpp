@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "editor/editor.h"
@@ -30,6 +31,11 @@ struct CellSet {
   consteval CellSet(const char (&cells)[N])  // NOLINT(google-explicit-constructor)
       : CellSet(std::string_view(cells, N - 1)) {}
 };
+
+consteval CellSet operator|(CellSet a, CellSet b) {
+  a.bits |= b.bits;
+  return a;
+}
 
 constexpr bool in_set(uint8_t cell, CellSet set) {
   return cell >= 0x20 && cell <= 0x5F && ((set.bits >> (cell - 0x20)) & 1) != 0;
@@ -96,18 +102,35 @@ bool stem_in(std::string_view cells) {
   return false;
 }
 
+// Where a reading is written: a fixed buffer, with what does not fit dropped. One bound check a
+// write, no growth and no terminator kept as std::string does on every character.
+struct TextOut {
+  char* next;
+  char* end;
+
+  void operator+=(char c) {
+    if (next != end) *next++ = c;
+  }
+  void operator+=(std::string_view s) { append(s); }
+  // Entries are a few letters: a byte loop beats a call to memcpy.
+  void append(std::string_view s) {
+    for (char c : s) {
+      if (next == end) return;
+      *next++ = c;
+    }
+  }
+  void append(size_t count, char c) {
+    const size_t n = std::min(count, static_cast<size_t>(end - next));
+    std::memset(next, c, n);
+    next += n;
+  }
+};
+
 class WordReader {
  public:
-  // Appends the word's reading to `out`.
-  WordReader(TranslateState& state, std::string_view word, std::string& out)
-      : st_(state), word_(word), out_(out) {
-    core_ = word.size();
-    for (size_t k = 0; k < word.size(); ++k) {
-      if (word[k] == ' ') {
-        core_ = k;
-        break;
-      }
-    }
+  // Appends the word's reading to `out`; its first `core` cells are not blanks, the rest are.
+  WordReader(TranslateState& state, std::string_view word, size_t core, TextOut& out)
+      : st_(state), word_(word), core_(core), out_(out) {
     has_stem_ = stem_in(word.substr(0, core_));
   }
 
@@ -537,7 +560,7 @@ class WordReader {
   size_t core_ = 0;  // cells before the trailing blanks
   size_t k_ = 0;
   size_t word_begin_ = 0;  // where the word (or its part after a hyphen or a joined word) began
-  std::string& out_;
+  TextOut& out_;
   bool at_start_ = true;
   bool at_end_ = false;
   bool letter_sign_ = false;
@@ -566,8 +589,11 @@ void build_short_form_index(TranslateState& state) {
 
 std::string translate_grade2_word(TranslateState& state, std::string_view word) {
   if (!state.short_forms.built) build_short_form_index(state);
-  std::string out;
-  WordReader(state, word, out).run();
+  std::string out(kMaxBytesPerCell * word.size(), '\0');
+  TextOut text{out.data(), out.data() + out.size()};
+  const size_t core = std::min(word.find(' '), word.size());
+  WordReader(state, word, core, text).run();
+  out.resize(static_cast<size_t>(text.next - out.data()));
   return out;
 }
 
@@ -583,35 +609,37 @@ void translate_grade2_line(Editor& ed, std::string_view line) {
   line = line.substr(0, n);
 
   if (!st.short_forms.built) build_short_form_index(st);
-  std::string text;
-  text.reserve(kMaxBytesPerCell * n);
-  for (size_t p = 0; p < n && text.size() < kLineTextLimit;) {
+  // The reading goes straight into the result; what passes the limit is dropped.
+  char* const begin = out.kana_text_buffer.data();
+  TextOut text{begin, begin + kLineTextLimit};
+  for (size_t p = 0; p < n && text.next != text.end;) {
     size_t q = p;
     while (q < n && line[q] != ' ') ++q;
+    const size_t core = q - p;
     while (q < n && line[q] == ' ') ++q;
-    WordReader(st, line.substr(p, q - p), text).run();
+    WordReader(st, line.substr(p, q - p), core, text).run();
     p = q;
   }
-  if (text.size() > kLineTextLimit) text.resize(kLineTextLimit);
 
   // One attribute byte per cell: every cell is read as English, the cells of a number also as
   // number.
+  constexpr CellSet kNumberCells = CellSet(kFigureCells) | CellSet(kDigitCells);
   bool in_number = false;
-  for (size_t k = 0; k < n && out.attribute_count < KanaLineResult::kBufferSize; ++k) {
-    uint8_t c = static_cast<uint8_t>(line[k]);
-    if (c == '#' && k + 1 < n &&
-        (in_set(line[k + 1], kFigureCells) || in_set(line[k + 1], kDigitCells))) {
+  const size_t attributes = std::min(n, static_cast<size_t>(KanaLineResult::kBufferSize));
+  for (size_t k = 0; k < attributes; ++k) {
+    const auto c = static_cast<uint8_t>(line[k]);
+    if (c == '#' && k + 1 < n && in_set(line[k + 1], kNumberCells)) {
       in_number = true;
-    } else if (in_number && !in_set(c, kFigureCells) && !in_set(c, kDigitCells)) {
+    } else if (in_number && !in_set(c, kNumberCells)) {
       in_number = false;
     }
     uint8_t a = c == ' ' ? 0 : kAttrLetter;
     if (in_number) a |= kAttrNumber;
-    out.cell_attributes[out.attribute_count++] = a;
+    out.cell_attributes[k] = a;
   }
+  out.attribute_count = static_cast<int>(attributes);
 
-  std::copy(text.begin(), text.end(), out.kana_text_buffer.begin());
-  out.text_length = static_cast<int>(text.size());
+  out.text_length = static_cast<int>(text.next - begin);
   int free = ed.settings.cells_per_line - static_cast<int>(n);
   out.free_count = free > 0 ? free : 0;
   if (!st.no_end_marker) {
