@@ -83,6 +83,18 @@ constexpr std::array<uint64_t, 26 * 26> kStemsByLetters = [] {
   return index;
 }();
 
+// The second cells of the short forms by their first cell: most words are known to begin with
+// none before the list is read.
+constexpr std::array<uint64_t, 64> kShortFormSecondCells = [] {
+  std::array<uint64_t, 64> seconds{};
+  for (const ShortForm& sf : kShortForms) {
+    if (sf.braille.size() < 2) throw "a short form has two cells at least";
+    seconds[static_cast<uint8_t>(sf.braille[0]) - 0x20] |=
+        uint64_t{1} << (static_cast<uint8_t>(sf.braille[1]) - 0x20);
+  }
+  return seconds;
+}();
+
 // Whether a stem stands anywhere in the cells; the end of the line stands for a blank, so that
 // word-final stems are found there too.
 bool stem_in(std::string_view cells) {
@@ -436,6 +448,8 @@ class WordReader {
   Found short_form() const {
     uint8_t x0 = at(k_);
     if (x0 <= 0x20 || x0 > 0x5F) return {};
+    const uint8_t x1 = at(k_ + 1);
+    if (!is_cell(x1) || ((kShortFormSecondCells[x0 - 0x20] >> (x1 - 0x20)) & 1) == 0) return {};
     // Inside a word only after a prefix (and never a whole-word form): known before any form
     // is tried.
     if (!at_start_ && !beginning_fits(word_.substr(word_begin_, k_ - word_begin_))) return {};
