@@ -95,25 +95,6 @@ constexpr std::array<uint64_t, 64> kShortFormSecondCells = [] {
   return seconds;
 }();
 
-// Whether a stem stands anywhere in the cells; the end of the line stands for a blank, so that
-// word-final stems are found there too.
-bool stem_in(std::string_view cells) {
-  for (size_t p = 0; p + 1 < cells.size(); ++p) {
-    if (!is_letter(static_cast<uint8_t>(cells[p])) ||
-        !is_letter(static_cast<uint8_t>(cells[p + 1])))
-      continue;
-    for (uint64_t m = kStemsByLetters[letter_pair(cells[p], cells[p + 1])]; m != 0; m &= m - 1) {
-      const std::string_view s = stem(static_cast<size_t>(std::countr_zero(m)));
-      const std::string_view here = cells.substr(p, s.size());
-      if (here == s || (s.back() == ' ' && here.size() + 1 == s.size() &&
-                        here == s.substr(0, here.size()) && p + here.size() == cells.size())) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 // Where a reading is written: a fixed buffer, with what does not fit dropped. One bound check a
 // write, no growth and no terminator kept as std::string does on every character.
 struct TextOut {
@@ -142,9 +123,7 @@ class WordReader {
  public:
   // Appends the word's reading to `out`; its first `core` cells are not blanks, the rest are.
   WordReader(TranslateState& state, std::string_view word, size_t core, TextOut& out)
-      : st_(state), word_(word), core_(core), out_(out) {
-    has_stem_ = stem_in(word.substr(0, core_));
-  }
+      : st_(state), word_(word), core_(core), out_(out) {}
 
   void run() {
     std::string_view cells = word_.substr(0, core_);
@@ -492,7 +471,8 @@ class WordReader {
       pending_ = -1;
       return;
     }
-    if (pending_ < 3 && (at_start_ || has_stem_) && !letter_sign_) {
+    // Inside a word a short form stands only after a prefix, which short_form() asks first.
+    if (pending_ < 3 && !letter_sign_) {
       if (Found found = short_form(); found.form != nullptr) {
         write(found.form->word);
         k_ += found.form->braille.size() - 1;
@@ -583,7 +563,6 @@ class WordReader {
   uint8_t pending_cell_ = 0;
   bool final_ok_ = false;
   bool join_next_ = false;
-  bool has_stem_ = false;
   bool number_ended_ = false;  // the cell just read ended a number
   bool after_number_ = false;  // the cell before this one ended a number
 };
