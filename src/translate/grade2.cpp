@@ -70,6 +70,7 @@ std::string_view entry(uint8_t cell, int column) {
 // the prefixes followed by the suffixes.
 constexpr size_t kStemCount = std::size(kPrefixStems) + std::size(kSuffixStems);
 static_assert(kStemCount <= 64);
+static_assert(std::ranges::all_of(kPrefixStems, [](std::string_view s) { return s.size() < 32; }));
 constexpr std::string_view stem(size_t n) {
   return n < std::size(kPrefixStems) ? kPrefixStems[n] : kSuffixStems[n - std::size(kPrefixStems)];
 }
@@ -151,7 +152,10 @@ class WordReader {
 
   void read_cell() {
     uint8_t x0 = at(k_), x1 = at(k_ + 1), x2 = x1 == 0 ? 0 : at(k_ + 2);
-    if (at_start_) word_begin_ = k_;
+    if (at_start_) {
+      word_begin_ = k_;
+      prefix_ends_ = prefix_ends(cells_from(k_));
+    }
     after_number_ = std::exchange(number_ended_, false);
     if (at_start_ && x0 == ';') {
       letter_sign_ = true;
@@ -394,18 +398,21 @@ class WordReader {
     return false;
   }
 
-  // What may stand before a short form inside a word: one of the prefixes (‹UNFRLY›).
-  static bool beginning_fits(std::string_view before) {
-    if (before.size() < 2 || !is_letter(static_cast<uint8_t>(before[0])) ||
-        !is_letter(static_cast<uint8_t>(before[1]))) {
-      return false;
+  // What may stand before a short form inside a word: one of the prefixes (‹UNFRLY›). Bit n
+  // is set where the first n cells of `cells` are one.
+  static uint32_t prefix_ends(std::string_view cells) {
+    if (cells.size() < 2 || !is_letter(static_cast<uint8_t>(cells[0])) ||
+        !is_letter(static_cast<uint8_t>(cells[1]))) {
+      return 0;
     }
     constexpr uint64_t kPrefixes = (uint64_t{1} << std::size(kPrefixStems)) - 1;
-    for (uint64_t m = kStemsByLetters[letter_pair(before[0], before[1])] & kPrefixes; m != 0;
+    uint32_t ends = 0;
+    for (uint64_t m = kStemsByLetters[letter_pair(cells[0], cells[1])] & kPrefixes; m != 0;
          m &= m - 1) {
-      if (stem(static_cast<size_t>(std::countr_zero(m))) == before) return true;
+      const std::string_view s = stem(static_cast<size_t>(std::countr_zero(m)));
+      if (cells.substr(0, s.size()) == s) ends |= uint32_t{1} << s.size();
     }
-    return false;
+    return ends;
   }
 
   // Before ‹7›: one letter, a letter-signed word or a number, as list labels are.
@@ -425,13 +432,14 @@ class WordReader {
   // (after its prefix and ending are set apart) must be the short form itself; otherwise its
   // letters stand (‹PUBLICLY›, ‹TE*NOLOGICAL›).
   Found short_form() const {
+    // Inside a word only after a prefix (and never a whole-word form): known before any form
+    // is tried.
+    if (!at_start_ && (k_ - word_begin_ >= 32 || ((prefix_ends_ >> (k_ - word_begin_)) & 1) == 0))
+      return {};
     uint8_t x0 = at(k_);
     if (x0 <= 0x20 || x0 > 0x5F) return {};
     const uint8_t x1 = at(k_ + 1);
     if (!is_cell(x1) || ((kShortFormSecondCells[x0 - 0x20] >> (x1 - 0x20)) & 1) == 0) return {};
-    // Inside a word only after a prefix (and never a whole-word form): known before any form
-    // is tried.
-    if (!at_start_ && !beginning_fits(word_.substr(word_begin_, k_ - word_begin_))) return {};
     const auto& index = st_.short_forms;
     int first = index.first[x0 - 0x20], count = index.count[x0 - 0x20];
     std::string_view here = cells_from(k_);
@@ -553,7 +561,8 @@ class WordReader {
   std::string_view word_;
   size_t core_ = 0;  // cells before the trailing blanks
   size_t k_ = 0;
-  size_t word_begin_ = 0;  // where the word (or its part after a hyphen or a joined word) began
+  size_t word_begin_ = 0;     // where the word (or its part after a hyphen or a joined word) began
+  uint32_t prefix_ends_ = 0;  // the prefixes the word begins with, as prefix_ends() gives them
   TextOut& out_;
   bool at_start_ = true;
   bool at_end_ = false;
