@@ -84,6 +84,26 @@ constexpr std::array<uint64_t, 26 * 26> kStemsByLetters = [] {
   return index;
 }();
 
+// Letters that inside a word stand for themselves whatever their neighbours: no contraction
+// there and no class that would choose another column.
+constexpr CellSet kPlainInWord = []() consteval {
+  std::array<char, 26> letters{};
+  size_t count = 0;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const auto& row = kContractions[c - 0x21];
+    const std::string_view in_word = row[kInWord].empty() ? row[kLetter] : row[kInWord];
+    const char small = lower(c);
+    bool plain = in_word == std::string_view(&small, 1);
+    for (std::string_view set : {kJoinableWords, kWholeWords, kJoinedToNext, kCommaCell,
+                                 kLowerSigns, kHyphenCell, kQuoteSigns, kAlwaysInWord}) {
+      if (set.find(c) != std::string_view::npos) plain = false;
+    }
+    if (plain) letters[count++] = c;
+  }
+  return CellSet(std::string_view(letters.data(), count));
+}
+();
+
 // The second cells of the short forms by their first cell: most words are known to begin with
 // none before the list is read.
 constexpr std::array<uint64_t, 64> kShortFormSecondCells = [] {
@@ -151,7 +171,17 @@ class WordReader {
   }
 
   void read_cell() {
-    uint8_t x0 = at(k_), x1 = at(k_ + 1), x2 = x1 == 0 ? 0 : at(k_ + 2);
+    uint8_t x0 = at(k_);
+    // Most cells are a letter inside a word with nothing before it to change it: the letter.
+    if (!at_start_ && pending_ < 0 && !letter_sign_ && in_set(x0, kPlainInWord) &&
+        !after_prefix()) {
+      number_ended_ = false;
+      const char c = capitals_ != 0 ? static_cast<char>(x0) : lower(static_cast<char>(x0));
+      if (capitals_ == 1) capitals_ = 0;
+      out_ += c;
+      return;
+    }
+    uint8_t x1 = at(k_ + 1), x2 = x1 == 0 ? 0 : at(k_ + 2);
     if (at_start_) {
       word_begin_ = k_;
       prefix_ends_ = prefix_ends(cells_from(k_));
@@ -423,6 +453,10 @@ class WordReader {
            before[0] == '#';
   }
 
+  bool after_prefix() const {
+    return k_ - word_begin_ < 32 && ((prefix_ends_ >> (k_ - word_begin_)) & 1) != 0;
+  }
+
   struct Found {
     const ShortForm* form = nullptr;
     char ending = 0;  // a letter added to a whole-word form: ‹RCVD› «received»
@@ -434,8 +468,7 @@ class WordReader {
   Found short_form() const {
     // Inside a word only after a prefix (and never a whole-word form): known before any form
     // is tried.
-    if (!at_start_ && (k_ - word_begin_ >= 32 || ((prefix_ends_ >> (k_ - word_begin_)) & 1) == 0))
-      return {};
+    if (!at_start_ && !after_prefix()) return {};
     uint8_t x0 = at(k_);
     if (x0 <= 0x20 || x0 > 0x5F) return {};
     const uint8_t x1 = at(k_ + 1);
