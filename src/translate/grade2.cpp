@@ -104,6 +104,31 @@ constexpr CellSet kPlainInWord = []() consteval {
 }
 ();
 
+// Cells that, inside a word, the reader reads by their neighbours or as signs (capital, number,
+// letter sign, prefixes, brackets, quotes and the rest of the marks).
+constexpr std::string_view kReadByNeighbours = ";-,#80\"^_.7'93";
+
+// Other cells that inside a word always give their contraction there (‹]› «er», ‹?› «th»): no
+// class chooses another column for them.
+constexpr CellSet kContractedInWord = []() consteval {
+  std::array<char, 64> cells{};
+  size_t count = 0;
+  for (char c = 0x21; c <= 0x5F; ++c) {
+    if (is_letter(static_cast<uint8_t>(c)) || kContractions[c - 0x21][kInWord].empty() ||
+        kReadByNeighbours.find(c) != std::string_view::npos) {
+      continue;
+    }
+    bool plain = true;
+    for (std::string_view set : {kJoinableWords, kWholeWords, kJoinedToNext, kCommaCell,
+                                 kLowerSigns, kHyphenCell, kQuoteSigns, kAlwaysInWord}) {
+      if (set.find(c) != std::string_view::npos) plain = false;
+    }
+    if (plain) cells[count++] = c;
+  }
+  return CellSet(std::string_view(cells.data(), count));
+}
+();
+
 // The second cells of the short forms by their first cell: most words are known to begin with
 // none before the list is read.
 constexpr std::array<uint64_t, 64> kShortFormSecondCells = [] {
@@ -172,14 +197,21 @@ class WordReader {
 
   void read_cell() {
     uint8_t x0 = at(k_);
-    // Most cells are a letter inside a word with nothing before it to change it: the letter.
-    if (!at_start_ && pending_ < 0 && !letter_sign_ && in_set(x0, kPlainInWord) &&
-        !after_prefix()) {
-      number_ended_ = false;
-      const char c = capitals_ != 0 ? static_cast<char>(x0) : lower(static_cast<char>(x0));
-      if (capitals_ == 1) capitals_ = 0;
-      out_ += c;
-      return;
+    // Most cells are a letter or contraction inside a word with nothing before it to change
+    // it: the letter, or the contraction.
+    if (!at_start_ && pending_ < 0 && !letter_sign_ && !after_prefix()) {
+      if (in_set(x0, kPlainInWord)) {
+        number_ended_ = false;
+        const char c = capitals_ != 0 ? static_cast<char>(x0) : lower(static_cast<char>(x0));
+        if (capitals_ == 1) capitals_ = 0;
+        out_ += c;
+        return;
+      }
+      if (in_set(x0, kContractedInWord)) {
+        number_ended_ = false;
+        write(kContractions[x0 - 0x21][kInWord]);
+        return;
+      }
     }
     uint8_t x1 = at(k_ + 1), x2 = x1 == 0 ? 0 : at(k_ + 2);
     if (at_start_) {
