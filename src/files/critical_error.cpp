@@ -73,7 +73,8 @@ int critical_error_handler(Editor& ed, int code, uint16_t device_word) {
     send_message(ed, {.spoken = spoken, .plain = without_marks(spoken)});
   }
   write_dos(ed, sj("\a (1:再試行 2:中止) $"));
-  send_message(ed, {.spoken = sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ"), .plain = sj("1 ｻｲｼｺｳ 2 ﾁｭｳｼ")});
+  send_message(ed,
+               {.spoken = sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ"), .plain = without_marks(sj("1 ｻｲｼ'ｺｰ  2 ﾁｭｰｼ"))});
   uint8_t answer = 0;
   while (answer != '1' && answer != '2') {
     FlushKeys(ed);

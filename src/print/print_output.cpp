@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/full_width_kana.h"
 #include "print/print_tables.h"
+#include "speech/jis_codes.h"
 #include "translate/kana_to_braille.h"
 
 namespace tevo {
@@ -148,20 +149,6 @@ void braille_page_start(PrintOutput& out, long n) {
 
 }  // namespace
 
-uint16_t sjis_to_jis(uint8_t lead, uint8_t trail) {
-  int c1 = lead >= 0xE0 ? lead - 0x40 : lead;
-  int c2 = trail;
-  c1 = (c1 - 0x81) * 2 + 0x21;
-  if (c2 >= 0x9F) {
-    ++c1;
-    c2 -= 0x7E;
-  } else {
-    if (c2 >= 0x80) --c2;
-    c2 -= 0x1F;
-  }
-  return static_cast<uint16_t>(((c1 & 0xFF) << 8) | (c2 & 0xFF));
-}
-
 uint16_t full_width_hiragana(uint8_t half) {
   if (half < 0xA1 || half > 0xDF) return 0;
   return kHalfToFullHiragana[half - 0xA1];
@@ -194,7 +181,7 @@ void print_text(PrintOutput& out, std::string_view text) {
     const auto b = static_cast<uint8_t>(text[i]);
     if (is_sjis_lead(b) && i + 1 < text.size()) {
       kanji();
-      uint16_t jis = sjis_to_jis(b, static_cast<uint8_t>(text[++i]));
+      uint16_t jis = sjis_to_jis(static_cast<uint16_t>(b << 8 | static_cast<uint8_t>(text[++i])));
       if ((jis >> 8) == 0x76) jis = static_cast<uint16_t>(jis + (row->user_row_adjust << 8));
       send_jis(out, jis);
       continue;
@@ -211,7 +198,7 @@ void print_text(PrintOutput& out, std::string_view text) {
         kanji();
         print_byte(out, 0x1C);
         print_byte(out, 0x0F);
-        send_jis(out, sjis_to_jis(static_cast<uint8_t>(wide >> 8), static_cast<uint8_t>(wide)));
+        send_jis(out, sjis_to_jis(wide));
         print_byte(out, 0x1C);
         print_byte(out, 0x12);
         break;

@@ -66,8 +66,6 @@ void braille_line(PrintOutput& out, std::string_view cells, long line_number, ch
 // 80 columns. Returns the new line counter; `page` moves on as pages fill.
 int text_file_line(PrintOutput& out, std::string_view text, int counter, int& page);
 
-// Shift-JIS to JIS X 0208.
-uint16_t sjis_to_jis(uint8_t lead, uint8_t trail);
 // The Shift-JIS full-width hiragana of a half-width katakana A1h..DFh (0 for other bytes).
 uint16_t full_width_hiragana(uint8_t half);
 // The label character of short text n (1..48): half-width katakana AFh + n.

@@ -112,8 +112,10 @@ void show_print_progress(PrintRun& run, int page) {
 
 bool ask_cancel_print(PrintRun& run) {
   const std::string question = "\"" + run.job.title_name + "\"" + sj("印刷を中止しますか");
-  if (ask_question(run.ed, {.spoken = sj("ｲﾝｻﾂｦ ﾁｭｰｼ ｼﾏｽｶ"), .display = question},
-                   QuestionMode::yes_no) == Answer::yes) {
+  if (ask_question(
+          run.ed,
+          {.spoken = sj("ｲﾝｻﾂｦ ﾁｭｰｼ ｼﾏｽｶ"), .plain = sj("ｲﾝｻﾂｦ ﾁｭｰｼ ｼﾏｽｶ"), .display = question},
+          QuestionMode::yes_no) == Answer::yes) {
     run.job.output_aborted = true;
     return true;
   }
@@ -126,6 +128,7 @@ bool ask_cancel_print(PrintRun& run) {
 void wait_for_printer(PrintRun& run) {
   PrinterPortState& port = run.ed.printer;
   send_message(run.ed, {.spoken = sj("ﾌﾟﾘﾝﾀｰｦ ｼﾗﾍﾞﾃ ｸﾀﾞｻｲ"),
+                        .plain = sj("ﾌﾟﾘﾝﾀｰｦ ｼﾗﾍﾞﾃ ｸﾀﾞｻｲ"),
                         .display = sj("プリンタの準備ができていません  [ESC]:中止")});
   while (port.error == PortError::busy && !run.job.output_aborted) {
     if (PollKey(run.ed) == kEsc && ask_cancel_print(run)) return;
@@ -149,6 +152,7 @@ void after_byte(PrintRun& run) {
   uint16_t key = PollKey(run.ed);
   if (key == ' ') {
     send_message(run.ed, {.spoken = sj("ｲﾁｼﾞ ﾃｲｼ"),
+                          .plain = sj("ｲﾁｼﾞ ﾃｲｼ"),
                           .display = sj("印刷  一時停止中  [SPACE]:再開 [ESC]:中止")});
     do {
       run.ed.platform.keyboard->wait_for_input(100);
@@ -162,7 +166,12 @@ void after_byte(PrintRun& run) {
 int confirm_print(PrintRun& run, std::string_view side) {
   const std::string text = confirm_print_text(run.job.title_name, side,
                                               run.ed.settings.print_copies, run.job.copy_number);
-  send_message(run.ed, {.spoken = text, .display = text});
+  // The title as it stands, then the side and the keys in kana: the display line holds kanji.
+  std::string said = side.empty() ? std::string() : (side == sj("表面") ? sj("ｵﾓﾃ ") : sj("ｳﾗ "));
+  said += sj("ｦ ｲﾝｻﾂ ｼﾏｽ ﾘﾀｰﾝ ﾃﾞ ｼﾞｯｺｰ");
+  send_message(run.ed, {.spoken = {run.job.title_name, said},
+                        .plain = run.job.title_name + " " + without_marks(said),
+                        .display = text});
   for (;;) {
     const uint8_t key = ReadMenuKey(run.ed);
     if (key == kEsc) {

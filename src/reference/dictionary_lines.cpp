@@ -1,20 +1,10 @@
 #include "reference/dictionary_lines.h"
 
 #include "platform/cp932.h"
+#include "reference/listing.h"
 
 namespace tevo {
 namespace {
-
-// Where `key` starts in `line` on a character boundary, from `from`; npos when nowhere.
-size_t find_on_character(std::string_view line, std::string_view key, size_t from = 0) {
-  if (key.empty()) return 0;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (i >= from && line.substr(i, key.size()) == key) return i;
-    i += is_sjis_lead(static_cast<uint8_t>(line[i])) && i + 1 < line.size() ? 2 : 1;
-  }
-  return std::string_view::npos;
-}
 
 // A match that counts: none after a "%" on the line; on ordinary lines none followed by ":".
 bool counts(std::string_view line, std::string_view key, bool ordinary) {
@@ -87,7 +77,7 @@ std::vector<DictionaryHit> dictionary_hits(std::string_view text, std::string_vi
       i = j - 1;
       continue;
     }
-    if (!counts(line, key, true)) continue;
+    if (!empty_key && !counts(line, key, true)) continue;
     hits.push_back({prepared(line, show_readings), true});
   }
   return hits;

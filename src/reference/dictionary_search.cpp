@@ -77,7 +77,7 @@ int report_bad_dictionary(Editor& ed, DictionaryRun& run, const DictionaryCheck&
                           check.first_bad_line));
     send_message(
         ed, {.spoken = format_text(sj("%ld ｷﾞｮｰﾒﾆ ﾖﾒﾅｲ ﾓｼﾞｶﾞ ｱﾘﾏｽ").c_str(), check.first_bad_line),
-             .plain = format_text(sj("%ld ｷﾞｮｳﾒﾆ ﾖﾒﾅｲ ﾓｼﾞｶﾞ ｱﾘﾏｽ").c_str(), check.first_bad_line),
+             .plain = format_text(sj("%ld ｷﾞｮｰﾒﾆ ﾖﾒﾅｲ ﾓｼﾞｶﾞ ｱﾘﾏｽ").c_str(), check.first_bad_line),
              .beep = Beep::error});
   }
   return count_line(ed, run);

@@ -107,7 +107,7 @@ void report_cannot_open(Editor& ed, const std::string& path) {
 // A file whose header is damaged: said in the listing, and the search goes on.
 int report_damaged_header(SearchRun& run) {
   Editor& ed = run.ed;
-  send_message(ed, {.spoken = sj("ﾍｯﾀﾞｰ ｲｼﾞｮｰ"), .plain = sj("ﾍｯﾀﾞｰ ｲｼﾞｮｳ")});
+  send_message(ed, {.spoken = sj("ﾍｯﾀﾞｰ ｲｼﾞｮｰ"), .plain = sj("ﾍｯﾀﾞｰ ｲｼﾞｮｰ")});
   line_start(run, sj("ヘッダーが異常です！"), kWarning);
   listing_line_end(ed, run.listing);
   return count_line(run);
@@ -135,7 +135,7 @@ int search_file(SearchRun& run, const std::string& path) {
     if (open_results_file(ed, listing, kResultsName, true) != ResultsOpen::opened) return 0;
   }
   const std::string heading = sj("検索ファイル:") + path;
-  send_message(ed, {.spoken = heading});
+  send_message(ed, {.spoken = {sj("ｹﾝｻｸ ﾌｧｲﾙ"), path}, .plain = sj("ｹﾝｻｸ ﾌｧｲﾙ ") + path});
   line_start(run, heading, kHeading);
   listing_line_end(ed, listing);
   if (count_line(run) == 0) return 0;

@@ -12,9 +12,9 @@ namespace tevo::test {
 namespace {
 
 TEST(DictionarySearchEndToEnd, ATypedWordIsListedAndTheEditingScreenComesBack) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   sandbox.write_file("MEMO.DIC", sj("ﾈｺ/猫 CAT\r\nｲﾇ/犬 DOG\r\n"));
   TmuxSession s(sandbox.command(), sandbox.env());
   ASSERT_TRUE(s.started());

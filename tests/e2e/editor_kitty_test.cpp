@@ -47,8 +47,8 @@ struct KittyEditor {
   bool started = false;
 };
 
-#define START_EDITOR(e)                                         \
-  if (!(e).sandbox.ready()) GTEST_SKIP() << "no editor binary"; \
+#define START_EDITOR(e)                                   \
+  ASSERT_TRUE((e).sandbox.ready()) << "no editor binary"; \
   ASSERT_TRUE((e).started) << (e).term.text()
 
 TEST(EditorKitty, PushesTheFlagsAndGivesThemBackOnSigterm) {

@@ -26,7 +26,7 @@ TEST(EditorRefusal, ATerminalThatCannotShowTheScreenIsLeftAsItWas) {
   };
   for (const auto& c : cases) {
     EditorSandbox sandbox;
-    if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+    ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
     VtermTerminal term;
     std::vector<std::string> env = sandbox.env();
     env.insert(env.end(), c.env.begin(), c.env.end());

@@ -53,7 +53,7 @@ struct HoldTimeEditor {
 
 TEST(EditorRepeat, AHeldChordTypesOneCellAndACellTypedTwiceIsTypedTwice) {
   HoldTimeEditor e;
-  if (!e.sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(e.sandbox.ready()) << "the editor binary is missing";
   ASSERT_TRUE(e.started) << e.term.text();
 
   e.hold("f", 30);  // F held about 1.4 s

@@ -39,7 +39,7 @@ TEST(EditorResize, ATooSmallTerminalGetsAMessageAndTheScreenComesBack) {
 // resizing to 80 x 25 and back keeps the screen and the typing.
 TEST(EditorResize, An80By24TerminalStartsOnThe20LineScreen) {
   EditorSandbox sandbox;
-  if (!TmuxSession::available() || !sandbox.ready()) GTEST_SKIP() << "tmux or the editor missing";
+  ASSERT_TRUE(TmuxSession::available() && sandbox.ready()) << "tmux or the editor missing";
   TmuxSession s(sandbox.command(), sandbox.env(), 80, 24);
   ASSERT_TRUE(s.wait_for_text("６点式")) << s.capture();
   const auto row = [&s](size_t r) {
@@ -74,7 +74,7 @@ TEST(EditorResize, TheStartUpPromptFitsAShortTerminal) {
   for (const auto& [rows, args] :
        {std::pair{24, std::vector<std::string>{}}, std::pair{20, std::vector<std::string>{"/T"}}}) {
     EditorSandbox sandbox;
-    if (!TmuxSession::available() || !sandbox.ready()) GTEST_SKIP() << "tmux or the editor missing";
+    ASSERT_TRUE(TmuxSession::available() && sandbox.ready()) << "tmux or the editor missing";
     TmuxSession s(sandbox.bare_command(args), sandbox.env(), 80, rows);
     EXPECT_TRUE(s.wait_for_text("編集ファイル名")) << rows << "\n" << s.capture();
     EXPECT_NE(s.capture().find("[ESC]:環境設定"), std::string::npos) << s.capture();

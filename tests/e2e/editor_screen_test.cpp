@@ -28,7 +28,8 @@ TEST(EditorScreen, StatusTextRowsGuideAndLabelsInBothScreenModes) {
     EXPECT_EQ(rows[2].substr(0, 6), "   2: ");
     for (size_t r = 3; r < c.message_row; ++r) EXPECT_TRUE(blank(rows[r])) << r << rows[r];
     // Said once at start, and kept there until the first key.
-    EXPECT_EQ(rows[c.message_row], "キー入力: 保持時間 60ms（離鍵を送らない端末。正確な和音は kitty 等か evdev）");
+    EXPECT_EQ(rows[c.message_row],
+              "キー入力: 保持時間 60ms（離鍵を送らない端末。正確な和音は kitty 等か evdev）");
     // Label set 0: nothing held.
     const std::string& labels = rows[c.label_row];
     EXPECT_EQ(labels.find_first_not_of(' '), labels.find("保管")) << labels;

@@ -11,9 +11,9 @@ namespace tevo::test {
 namespace {
 
 TEST(EditorTerminal, SigtermGivesTheShellItsTerminalBack) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+  ASSERT_TRUE(sandbox.ready()) << "no editor binary";
   // The editor under a shell, which tells its process id.
   sandbox.write_file("run.sh", "echo $$ > editor.pid\nexec \"$@\"\n");
   auto env = sandbox.env();

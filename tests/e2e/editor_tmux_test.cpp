@@ -14,7 +14,7 @@ namespace {
 TEST(EditorTmux, ALongEscapeTimeIsSaidOnceAtStart) {
   for (const char* ms : {"500", "10"}) {
     EditorSandbox sandbox;  // each run its own: the first leaves its typing kept beside the book
-    if (!TmuxSession::available() || !sandbox.ready()) GTEST_SKIP() << "tmux or the editor missing";
+    ASSERT_TRUE(TmuxSession::available() && sandbox.ready()) << "tmux or the editor missing";
     std::vector<std::string> argv = {
         "/bin/sh", "-c", std::string("tmux set-option -s escape-time ") + ms + " && exec \"$@\"",
         "sh"};

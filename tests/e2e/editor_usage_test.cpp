@@ -13,7 +13,7 @@ constexpr std::string_view kUsage = "使用法：>TEVO [/ｵﾌﾟｼｮﾝの�
 
 TEST(EditorUsage, PrintsTheUsageLineOnStandardOutput) {
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+  ASSERT_TRUE(sandbox.ready()) << "no editor binary";
   for (const char* option : {"/?", "-?", "/H", "/h"}) {
     const ProcessResult r = run_process(sandbox.command({option}), sandbox.env());
     EXPECT_FALSE(r.timed_out) << option;
@@ -26,9 +26,9 @@ TEST(EditorUsage, PrintsTheUsageLineOnStandardOutput) {
 }
 
 TEST(EditorUsage, TheShellShowsTheUsageLine) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+  ASSERT_TRUE(sandbox.ready()) << "no editor binary";
   TmuxSession s(sandbox.command({"/?"}), sandbox.env());
   ASSERT_TRUE(s.started());
   ASSERT_TRUE(s.wait_ended());

@@ -28,8 +28,8 @@ struct NoBookEditor {
   bool started = false;
 };
 
-#define START_NO_BOOK_EDITOR(e)                                           \
-  if (!(e).usable()) GTEST_SKIP() << "tmux or the editor binary missing"; \
+#define START_NO_BOOK_EDITOR(e)                                     \
+  ASSERT_TRUE((e).usable()) << "tmux or the editor binary missing"; \
   ASSERT_TRUE((e).started) << (e).session->capture()
 
 TEST(FilerEndToEnd, TheSelectorOpensTheBookChosen) {

@@ -71,7 +71,7 @@ TEST(HangUpEndToEnd, ClosingThePseudoTerminalKeepsTheWork) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     EditorSandbox sandbox;
-    if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+    ASSERT_TRUE(sandbox.ready()) << "no editor binary";
     sandbox.write_file("book.tvo", kBook);
     VtermTerminal term{25, 80};
     answer_as_kitty_terminal(term);
@@ -123,7 +123,7 @@ TEST(HangUpEndToEnd, OnAFullDiskTheWorkGoesElsewhereAndTheEditorSaysWhere) {
   for (const bool program_read_only : {false, true}) {
     SCOPED_TRACE(program_read_only ? "program's directory read-only" : "program's directory");
     EditorSandbox sandbox;
-    if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+    ASSERT_TRUE(sandbox.ready()) << "no editor binary";
     TmpfsMount disk(sandbox.work(), false);
     ASSERT_TRUE(disk.mounted) << "mounting a tmpfs needs root: " << std::strerror(errno);
     sandbox.write_file(EditorSandbox::kEmptyBook, EditorSandbox::empty_book());
@@ -161,9 +161,9 @@ TEST(HangUpEndToEnd, OnAFullDiskTheWorkGoesElsewhereAndTheEditorSaysWhere) {
 #endif
 
 TEST(HangUpEndToEnd, KillingTheTmuxSessionKeepsTheWork) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   sandbox.write_file("book.tvo", kBook);
   auto s = std::make_unique<TmuxSession>(sandbox.command({"book.tvo"}), sandbox.env());
   ASSERT_TRUE(s->started());

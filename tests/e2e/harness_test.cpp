@@ -9,8 +9,7 @@
 namespace tevo::test {
 namespace {
 
-#define REQUIRE_TMUX() \
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
+#define REQUIRE_TMUX() ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed"
 
 TEST(TmuxSessionTest, KeysGoInAndTheScreenComesOut) {
   REQUIRE_TMUX();

@@ -47,7 +47,7 @@ struct KeytestInTmux {
 };
 
 TEST(KeytestE2E, ChordTypedQuicklyInTmuxAndTerminalRestoredAfterQ) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   KeytestInTmux t;
   ASSERT_TRUE(t.session.started());
   ASSERT_TRUE(t.session.wait_for_text("0-5:"));
@@ -74,7 +74,7 @@ TEST(KeytestE2E, ChordTypedQuicklyInTmuxAndTerminalRestoredAfterQ) {
 }
 
 TEST(KeytestE2E, TerminalRestoredAfterSigterm) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   KeytestInTmux t;
   ASSERT_TRUE(t.session.started());
   ASSERT_TRUE(t.session.wait_for_text("0-5:"));

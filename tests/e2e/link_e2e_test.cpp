@@ -33,9 +33,9 @@ bool received(PtyNotetaker& peer, const std::string& what, int timeout_ms = 5000
 }
 
 TEST(LinkEndToEnd, TheDisplayFollowsTheCursorAndShowsTheSaveQuestion) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   PtyNotetaker peer;
   ASSERT_TRUE(peer.ok()) << "no pseudo-terminal for the notetaker";
   peer.set_responder([](const std::string& all) {

@@ -13,9 +13,9 @@ namespace tevo::test {
 namespace {
 
 TEST(PrintEndToEnd, TheMenuChangesSettingsAndReturnPrintsToAFile) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   std::filesystem::create_directories(sandbox.home());
   const std::string out = sandbox.work() + "/out.prn";
   std::ofstream(sandbox.home() + "/PRINTER.SET") << "file " << out << "\n";

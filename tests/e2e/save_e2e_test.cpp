@@ -15,9 +15,9 @@ namespace {
 constexpr const char* kBrailleB = "\u2803";  // dots 1 2
 
 TEST(SaveEndToEnd, F1AndTheQuestionAtTheEndSaveWhatWasTyped) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   sandbox.write_file("book.tvo", data_file(1, {"#A", "BOOK"}));
   TmuxSession s(sandbox.command({"book.tvo"}), sandbox.env());
   ASSERT_TRUE(s.started());
@@ -58,9 +58,9 @@ TEST(SaveEndToEnd, F1AndTheQuestionAtTheEndSaveWhatWasTyped) {
 // The terminal window closed (SIGHUP) with unsaved work: the book's file stays as it was and the
 // work is kept whole in a new file beside it.
 TEST(SaveEndToEnd, AHangUpKeepsUnsavedWorkBesideTheBook) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   const std::string book = data_file(1, {"#A", "BOOK"});
   sandbox.write_file("book.tvo", book);
   sandbox.write_file("run.sh", "echo $$ > editor.pid\nexec \"$@\" 2> editor.err\n");

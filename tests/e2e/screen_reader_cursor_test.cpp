@@ -34,7 +34,7 @@ TEST(ScreenReaderCursor, TheTerminalCursorIsOnTheEditedCellInEachView) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view);
     CursorEditor e;
-    if (!e.sandbox.ready()) GTEST_SKIP() << "no editor binary";
+    ASSERT_TRUE(e.sandbox.ready()) << "no editor binary";
     e.sandbox.write_file("abc.tvo", book_abc());
     ASSERT_TRUE(e.term.start(e.sandbox.command({"abc.tvo"}), e.sandbox.env()));
     ASSERT_TRUE(e.term.wait_for_text("abc")) << e.term.text();
@@ -58,7 +58,7 @@ TEST(ScreenReaderCursor, TheTerminalCursorIsOnTheEditedCellInEachView) {
 
 TEST(ScreenReaderCursor, TheTerminalCursorFollowsWhatIsTypedInTheFilePrompt) {
   CursorEditor e;
-  if (!e.sandbox.ready()) GTEST_SKIP() << "no editor binary";
+  ASSERT_TRUE(e.sandbox.ready()) << "no editor binary";
   ASSERT_TRUE(e.term.start(e.sandbox.bare_command(), e.sandbox.env()));
   ASSERT_TRUE(e.term.wait_for_text("ファイル名：")) << e.term.text();
   e.term.pump(300);

@@ -32,9 +32,9 @@ int row_with(const std::vector<std::string>& rows, const std::string& text) {
 }
 
 TEST(SearchEndToEnd, TheSearchPromptTakesAChordAndTheSearchKeyMovesToTheNextOccurrence) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   sandbox.write_file("book.tvo", data_file(1, {"#A", "BB AB AB"}));
   TmuxSession s(sandbox.command({"book.tvo"}), sandbox.env());
   ASSERT_TRUE(s.started());
@@ -72,9 +72,9 @@ TEST(SearchEndToEnd, TheSearchPromptTakesAChordAndTheSearchKeyMovesToTheNextOccu
 }
 
 TEST(SearchEndToEnd, ReplaceAllOnALongBookChangesExactlyTheOccurrences) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   // 500 pages of 22 lines: the page-number line, then paragraphs that hold AB now and then.
   constexpr int kPages = 500;
   std::vector<std::string> body;

@@ -34,8 +34,8 @@ struct ShellEscapeEditor {
   bool started = false;
 };
 
-#define START_SHELL_EDITOR(e)                                             \
-  if (!(e).usable()) GTEST_SKIP() << "tmux or the editor binary missing"; \
+#define START_SHELL_EDITOR(e)                                       \
+  ASSERT_TRUE((e).usable()) << "tmux or the editor binary missing"; \
   ASSERT_TRUE((e).started) << (e).session->capture()
 
 // The editing screen without its message line.
@@ -139,7 +139,7 @@ TEST(ShellEscapeEndToEnd, CtrlCAndCtrlZReachTheCommandAndNotTheEditor) {
 // the normal screen, and a command that leaves the terminal raw does not leave it so.
 TEST(ShellEscapeEndToEnd, TheTerminalIsTheShellsWhileACommandRunsAndAfter) {
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "no editor binary";
+  ASSERT_TRUE(sandbox.ready()) << "no editor binary";
   VtermTerminal term(25, 80);
   const std::string script = "cd \"$1\" || exit 1; stty -g > before.txt; \"$2\" " +
                              std::string(EditorSandbox::kEmptyBook) +

@@ -33,9 +33,9 @@ bool status_shows(const TmuxSession& s, std::string_view text) {
 }
 
 TEST(ShortTextEndToEnd, NferThenAChordInsertsShortTextTwo) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   sandbox.write_file("TEVO.TDF", key(1) + " QQ\r\n" + key(2) + " XYZ\r\n");
   TmuxSession s(sandbox.command(), sandbox.env());
   ASSERT_TRUE(s.started());
@@ -52,9 +52,9 @@ TEST(ShortTextEndToEnd, NferThenAChordInsertsShortTextTwo) {
 // (it is no saved setting); a short text registered on the registration screen is written to
 // the short-text file on leaving it and is there again after a restart.
 TEST(ShortTextEndToEnd, ModeMenuWordWrapShowsAndARegisteredTextSurvivesARestart) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
-  if (!sandbox.ready()) GTEST_SKIP() << "the editor binary is missing";
+  ASSERT_TRUE(sandbox.ready()) << "the editor binary is missing";
   {
     TmuxSession s(sandbox.command(), sandbox.env());
     ASSERT_TRUE(s.started());

@@ -69,7 +69,7 @@ std::string book_of(int lines) {
 }
 
 TEST(SpeechEndToEnd, AChordACursorMoveAndTheFileMenuAreHeard) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   SpeakingEditor e(file_engine(0));
   ASSERT_TRUE(e.session->started());
   ASSERT_TRUE(e.session->wait_for_text("６点式")) << e.session->capture();
@@ -92,7 +92,7 @@ TEST(SpeechEndToEnd, AChordACursorMoveAndTheFileMenuAreHeard) {
 }
 
 TEST(SpeechEndToEnd, EscDuringReadAloudDocumentStopsWithinOneUtterance) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   // Each character takes 15 ms to "say", so that the reading is still going when ESC comes.
   SpeakingEditor e(file_engine(15), book_of(66));
   ASSERT_TRUE(e.session->started());
@@ -119,7 +119,7 @@ TEST(SpeechEndToEnd, EscDuringReadAloudDocumentStopsWithinOneUtterance) {
 
 // The same through a speech-dispatcher of the test's own: its log shows what it received.
 TEST(SpeechEndToEnd, SpeechDispatcherHearsTheEditor) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   PrivateSpeechd server;
   ASSERT_EQ(server.error, "");
   SpeakingEditor e("engine = speech-dispatcher\naddress = " + server.address() + "\n");
@@ -136,7 +136,7 @@ TEST(SpeechEndToEnd, SpeechDispatcherHearsTheEditor) {
 }
 
 TEST(SpeechEndToEnd, AMissingEngineOrDeviceIsSaidAndTheEditorGoesOnSilently) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   for (const std::string settings :
        {"engine = speech-dispatcher\naddress = unix_socket:/nonexistent/speechd.sock\n",
         "port = /nonexistent/lp0\n"}) {

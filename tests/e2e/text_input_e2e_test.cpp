@@ -30,7 +30,7 @@ struct Case {
 };
 
 TEST(TextInputEndToEnd, TypedTextBecomesBraille) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   const Case cases[] = {
       {"-Q20", "kyakka", {"@*1*"}},
       {"-Q13", "Tokyo 2025.", {";,TOKYO", "#BJBE4"}},
@@ -66,7 +66,7 @@ namespace {
 // F11 stands for NFER for the next unit only: that unit is a short-text call (short text 1 is
 // empty here, so it writes nothing), the units after it are text again.
 TEST(TextInputEndToEnd, NferLatchedCallsOneShortText) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   EditorSandbox sandbox;
   ASSERT_TRUE(sandbox.ready());
   TmuxSession s(sandbox.command({"-Q10"}), sandbox.env());

@@ -35,7 +35,7 @@ int cells_a(const std::string& row) {
 }
 
 TEST(WordWrapEndToEnd, AnOverflowingWordWrapsAndADeletionPullsItBack) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(TmuxSession::available()) << "tmux is not installed";
   TempHome home;
   // An empty book to type in, so that the editor starts on its editing screen.
   std::ofstream(home.path + "/new.tvo", std::ios::binary) << EditorSandbox::empty_book();

@@ -87,6 +87,8 @@ PrivateCupsd::PrivateCupsd(int device_port) {
 }
 
 PrivateCupsd::~PrivateCupsd() {
+  // Later CUPS use in this test program must not find a server that is gone.
+  if (started_) ::unsetenv("CUPS_SERVER");
   if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
